@@ -1,0 +1,25 @@
+// One entry of a popup menu. The native entry carries the item's address as
+// its owner-draw data, so the drawing routines paint it from these fields.
+#pragma once
+
+#include "settings/WString.h"
+
+class Picture;
+
+struct MenuItem {
+    // Takes the picture under `pictureKey` from the picture store when the
+    // key is not 0.
+    MenuItem(const WString& label, UINT commandId, UINT itemFlags, LPCWSTR pictureKey, LPCWSTR maskKey);
+    // Gives the picture back to the store.
+    ~MenuItem();
+
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    WString text;
+    Picture* picture = nullptr;
+    UINT command = 0;
+    LPCWSTR pictureKey = nullptr;
+    // MF_OWNERDRAW for text entries, MF_SEPARATOR for separators.
+    UINT flags = 0;
+};

@@ -1,0 +1,25 @@
+// The process-wide store of pictures: one Picture per resource key, shared by
+// every menu entry that asks for it and counted, destroyed with its last user.
+#pragma once
+
+#include "menus/Picture.h"
+
+class PictureStore {
+public:
+    PictureStore() = default;
+    ~PictureStore();
+
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+
+    // The picture under `key` (compared by value: an integer identifier or
+    // the address of a name), loaded from the program's module on first use.
+    // An entry is made even when the load fails: the picture is then empty.
+    // Null only when memory runs out.
+    Picture* Acquire(LPCWSTR key, LPCWSTR maskKey);
+    // One user fewer; the last one destroys the picture. False when no entry
+    // has this key.
+    bool Release(LPCWSTR key);
+};
+
+PictureStore& ThePictureStore();
