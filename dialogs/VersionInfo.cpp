@@ -1,5 +1,6 @@
 #include "dialogs/VersionInfo.h"
 
+#include <iterator>
 #include <memory>
 #include <new>
 
