@@ -3,3 +3,5 @@
 vintra_test(options_test
   SOURCES common/OptionValueTest.cpp common/OptionStorageTest.cpp common/OptionListTest.cpp
   LIBS GTest::gtest_main)
+# The settings dialog and its pages, on the program's own templates.
+vintra_test(settings_dialog_test SOURCES common/SettingsDialogTest.cpp LIBS GTest::gtest_main)
