@@ -56,6 +56,13 @@ std::u16string WindowText(HWND window) {
     return Text(buffer);
 }
 
+// The page's own state, whether or not the dialog around it is on the
+// screen yet: a modal dialog appears once its loop first runs out of
+// messages, which may be after the first step.
+bool Shown(HWND page) {
+    return (GetWindowLongW(page, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
 RECT ScreenRect(HWND window) {
     RECT rect = {};
     GetWindowRect(window, &rect);
@@ -95,8 +102,8 @@ TEST_F(SettingsDialogTest, OpensOnTheProgramPageShowingTheOptions) {
         EXPECT_EQ(TabText(tabs, 0), u"Программа");
         EXPECT_EQ(TabText(tabs, 1), u"Общие");
         EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
-        EXPECT_TRUE(IsWindowVisible(Program(dialog)));
-        EXPECT_FALSE(IsWindowVisible(General(dialog)));
+        EXPECT_TRUE(Shown(Program(dialog)));
+        EXPECT_FALSE(Shown(General(dialog)));
 
         struct Shown {
             const char* what;
@@ -164,13 +171,13 @@ TEST_F(SettingsDialogTest, ChoosingATabShowsItsPageAndHidesTheOther) {
         [&] { ChooseTab(dialog, SettingsDialog::generalTab); },
         [&] {
             EXPECT_EQ(SendMessageW(Tabs(dialog), TCM_GETCURSEL, 0, 0), 1);
-            EXPECT_TRUE(IsWindowVisible(General(dialog)));
-            EXPECT_FALSE(IsWindowVisible(Program(dialog)));
+            EXPECT_TRUE(Shown(General(dialog)));
+            EXPECT_FALSE(Shown(Program(dialog)));
             ChooseTab(dialog, SettingsDialog::programTab);
         },
         [&] {
-            EXPECT_TRUE(IsWindowVisible(Program(dialog)));
-            EXPECT_FALSE(IsWindowVisible(General(dialog)));
+            EXPECT_TRUE(Shown(Program(dialog)));
+            EXPECT_FALSE(Shown(General(dialog)));
             // Without a current tab there is no page to hide or show.
             SendMessageW(Tabs(dialog), TCM_DELETEALLITEMS, 0, 0);
             ASSERT_EQ(SendMessageW(Tabs(dialog), TCM_GETCURSEL, 0, 0), -1);
@@ -181,8 +188,8 @@ TEST_F(SettingsDialogTest, ChoosingATabShowsItsPageAndHidesTheOther) {
                 header.code = static_cast<UINT>(code);
                 SendMessageW(dialog.Handle(), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
             }
-            EXPECT_TRUE(IsWindowVisible(Program(dialog)));
-            EXPECT_FALSE(IsWindowVisible(General(dialog)));
+            EXPECT_TRUE(Shown(Program(dialog)));
+            EXPECT_FALSE(Shown(General(dialog)));
             SendMessageW(dialog.Handle(), WM_COMMAND, IDCANCEL, 0);
         },
     });
@@ -219,7 +226,7 @@ TEST_F(SettingsDialogTest, EachControlChangesOnlyItsOwnOption) {
             [&] { ChooseTab(dialog, c.tab); },
             [&] {
                 HWND page = c.tab == SettingsDialog::programTab ? Program(dialog) : General(dialog);
-                ASSERT_TRUE(IsWindowVisible(page));
+                ASSERT_TRUE(Shown(page));
                 Click(page, c.id);
             },
             [&] {
