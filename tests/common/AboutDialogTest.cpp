@@ -53,20 +53,22 @@ TEST_F(AboutDialogTest, EnterEndsItWithOkEscAndTheCloseBoxWithCancel) {
         const char* what;
         UINT message;
         WPARAM wParam;
+        INT_PTR result;
     };
     const Case cases[] = {
-        {"Esc", WM_KEYDOWN, VK_ESCAPE},
-        {"the close box", WM_SYSCOMMAND, SC_CLOSE},
-        {"Enter", WM_KEYDOWN, VK_RETURN},
+        {"Enter", WM_KEYDOWN, VK_RETURN, IDOK},
+        {"Esc", WM_KEYDOWN, VK_ESCAPE, IDCANCEL},
+        {"the close box", WM_SYSCOMMAND, SC_CLOSE, IDCANCEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AboutDialog dialog;
         const INT_PTR result = ModalScript::Run(dialog, AboutDialog::templateId, {[&] {
+            // Keys go to the focused control; the dialog's loop routes them.
             HWND target = c.message == WM_KEYDOWN ? GetFocus() : dialog.Handle();
             PostMessageW(target, c.message, c.wParam, 0);
         }});
-        EXPECT_EQ(result, c.wParam == VK_RETURN ? IDOK : IDCANCEL);
+        EXPECT_EQ(result, c.result);
     }
 }
 
