@@ -4,6 +4,8 @@
 
 #include "menus/Picture.h"
 
+#include <memory>
+
 class PictureStore {
 public:
     PictureStore() = default;
@@ -20,6 +22,11 @@ public:
     // One user fewer; the last one destroys the picture. False when no entry
     // has this key.
     bool Release(LPCWSTR key);
+
+private:
+    struct Entry;
+    // The entries in the order they were made, each owning the next.
+    std::unique_ptr<Entry> first;
 };
 
 PictureStore& ThePictureStore();
