@@ -5,13 +5,6 @@
 #include <new>
 #include <utility>
 
-struct PictureStore::Entry {
-    LPCWSTR key = nullptr;
-    std::unique_ptr<Picture> picture;
-    int count = 0;
-    std::unique_ptr<Entry> next;
-};
-
 namespace {
 
 // The program's own module: the application object's, or the process's

@@ -24,8 +24,13 @@ public:
     bool Release(LPCWSTR key);
 
 private:
-    struct Entry;
     // The entries in the order they were made, each owning the next.
+    struct Entry {
+        LPCWSTR key = nullptr;
+        std::unique_ptr<Picture> picture;
+        int count = 0;
+        std::unique_ptr<Entry> next;
+    };
     std::unique_ptr<Entry> first;
 };
 

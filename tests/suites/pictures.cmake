@@ -14,3 +14,18 @@ vintra_test(gif_fuzz_test SIM_ONLY SOURCES fuzz/GifFuzz.cpp ${VINTRA_GIF_SOURCES
 if(TARGET gif_fuzz_test)
   target_compile_options(gif_fuzz_test PRIVATE -O1)
 endif()
+# The picture store and pictures drawn from the test program's own "PICT"
+# resources (common/res/pictures, written by make_pictures.py), and the blend
+# into device bits on its own.
+set(VINTRA_TEST_PICTURES
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/PictureTestIds.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/pictures/blue-255.gif
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/pictures/no-blue-255.gif
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/pictures/mask.gif
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/pictures/mask-4x3.gif
+  ${CMAKE_CURRENT_SOURCE_DIR}/common/res/pictures/mark.gif)
+vintra_test(picture_test
+  SOURCES common/PictureTest.cpp common/PictureBlendTest.cpp
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/PictureTest.rc
+  RC_DEPENDS ${VINTRA_TEST_PICTURES}
+  LIBS GTest::gtest_main)
