@@ -220,10 +220,15 @@ TEST(PictureDrawTest, AMonochromeTargetIsLeftAlone) {
     const BYTE white[4] = {0xFF, 0xFF, 0xFF, 0xFF};
     HBITMAP mono = CreateBitmap(8, 2, 1, 1, white);
     HGDIOBJ previous = SelectObject(dc, mono);
+    // Read back rather than compared with what went in: the row padding
+    // need not keep what CreateBitmap was given.
+    BYTE before[4] = {};
+    EXPECT_EQ(GetBitmapBits(mono, sizeof(before), before), 4);
     EXPECT_FALSE(picture.Draw(dc, 0, 0));
-    BYTE back[4] = {};
-    EXPECT_EQ(GetBitmapBits(mono, sizeof(back), back), 4);
-    EXPECT_EQ(std::memcmp(back, white, sizeof(white)), 0);
+    BYTE after[4] = {};
+    EXPECT_EQ(GetBitmapBits(mono, sizeof(after), after), 4);
+    EXPECT_EQ(std::memcmp(before, after, sizeof(after)), 0);
+    EXPECT_EQ(before[0], 0xFF);
     SelectObject(dc, previous);
     DeleteObject(mono);
     DeleteDC(dc);
