@@ -35,3 +35,10 @@ vintra_test(sim_picture_depth_test SIM_ONLY
   RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/PictureTest.rc
   RC_DEPENDS ${VINTRA_TEST_PICTURES}
   LIBS GTest::gtest_main)
+# Menu entries on the simulated desktop: label pixels in its fixed-cell font,
+# and the live GDI object and device-context counts.
+vintra_test(sim_menu_item_draw_test SIM_ONLY
+  SOURCES sim/MenuItemDrawSimTest.cpp
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/PictureTest.rc
+  RC_DEPENDS ${VINTRA_TEST_PICTURES}
+  LIBS GTest::gtest_main)
