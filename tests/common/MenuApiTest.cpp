@@ -61,15 +61,16 @@ TEST(MenuCalls, APositionPastTheEndAppendsAndCommandsFindTheirEntry) {
     ASSERT_EQ(GetMenuItemCount(menu.get()), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(GetMenuItemID(menu.get(), i), expected[i]) << "position " << i;
     EXPECT_EQ(MenuString(menu.get(), 8, MF_BYCOMMAND), u"eight");
-    EXPECT_FALSE(InsertMenuW(menu.get(), 555, MF_BYCOMMAND | MF_STRING, 10, TEXT("x"))) << "no entry has command 555";
-    EXPECT_EQ(GetMenuItemCount(menu.get()), 4);
+    EXPECT_TRUE(InsertMenuW(menu.get(), 555, MF_BYCOMMAND | MF_STRING, 10, TEXT("ten"))) << "no entry has command 555";
+    ASSERT_EQ(GetMenuItemCount(menu.get()), 5);
+    EXPECT_EQ(GetMenuItemID(menu.get(), 4), 10u) << "appended";
 
     EXPECT_TRUE(RemoveMenu(menu.get(), 8, MF_BYCOMMAND));
     EXPECT_TRUE(RemoveMenu(menu.get(), 0, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemID(menu.get(), 0), 1u) << "the entries after a removed one move up";
     int removed = 0;
     while (RemoveMenu(menu.get(), 0, MF_BYPOSITION)) ++removed;
-    EXPECT_EQ(removed, 2);
+    EXPECT_EQ(removed, 3);
     EXPECT_EQ(GetMenuItemCount(menu.get()), 0);
 }
 
@@ -92,7 +93,7 @@ TEST(MenuCalls, EntriesReadBackAsTheyWereInserted) {
         {"grayed string", MFT_STRING, MF_GRAYED, 10, 0, u"Первый"},
         {"checked owner-drawn, data = the last argument", MFT_OWNERDRAW, MF_CHECKED, 11,
          reinterpret_cast<ULONG_PTR>(kSecond), u""},
-        {"separator", MFT_SEPARATOR, 0, 0, 0, u""},
+        {"separator, which reads as grayed", MFT_SEPARATOR, MFS_GRAYED, 0, 0, u""},
         {"disabled owner-drawn without data", MFT_OWNERDRAW, MF_DISABLED, 12, 0, u""},
     };
     for (UINT position = 0; position < 4; ++position) {
@@ -135,15 +136,10 @@ TEST(MenuCalls, BadHandlesAndPositionsAreRefused) {
 
     EXPECT_FALSE(IsMenu(gone));
     EXPECT_TRUE(IsMenu(menu.get()));
-    SetLastError(0);
+    // Windows documents ERROR_INVALID_MENU_HANDLE here; Wine sets no error.
     EXPECT_EQ(GetMenuItemCount(gone), -1);
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE));
-    SetLastError(0);
     EXPECT_FALSE(DestroyMenu(gone));
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE));
-    SetLastError(0);
     EXPECT_FALSE(InsertMenuW(gone, 0, MF_BYPOSITION, 1, TEXT("x")));
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_MENU_HANDLE));
     EXPECT_FALSE(RemoveMenu(gone, 0, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemID(gone, 0), static_cast<UINT>(-1));
     EXPECT_EQ(GetMenuStringW(gone, 0, nullptr, 0, MF_BYPOSITION), 0);
@@ -253,6 +249,13 @@ TEST_F(TrackedMenu, EscapeDismissesWithoutACommand) {
     EXPECT_EQ(MenuLoopMessages(owner_).back(), static_cast<UINT>(WM_EXITMENULOOP));
 }
 
+TEST_F(TrackedMenu, WithoutReturnCmdADismissalStillSucceeds) {
+    Press({VK_ESCAPE});
+    EXPECT_TRUE(TrackPopupMenuEx(menu_, 0, 10, 10, owner_, nullptr));
+    DeliverQueued();
+    EXPECT_TRUE(winmgr_test::CommandsOf(owner_).empty());
+}
+
 TEST_F(TrackedMenu, WithoutReturnCmdTheChoiceIsPostedToTheOwner) {
     Press({VK_UP, VK_RETURN});
     EXPECT_TRUE(TrackPopupMenuEx(menu_, 0, 10, 10, owner_, nullptr)) << "Up from nothing selects the last entry";
@@ -269,6 +272,49 @@ TEST_F(TrackedMenu, AGrayedEntryCannotBeChosen) {
     ASSERT_TRUE(InsertMenuW(menu_, 3, MF_BYPOSITION | MF_STRING | MF_GRAYED, 13, TEXT("Native")));
     Press({VK_UP, VK_RETURN, VK_ESCAPE});
     EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 10, 10, owner_, nullptr), 0);
+}
+
+TEST_F(MenuApi, AnEmptyMenuIsNotShownThoughTheOwnerHearsOfIt) {
+    OwnedMenu menu(CreatePopupMenu());
+    EXPECT_EQ(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD, 10, 10, owner_, nullptr), 0);
+    const std::vector<UINT> expected = {WM_ENTERMENULOOP, WM_INITMENUPOPUP, WM_EXITMENULOOP, WM_UNINITMENUPOPUP};
+    EXPECT_EQ(MenuLoopMessages(owner_), expected);
+}
+
+// A menu that would cross an edge of the screen is moved back inside.
+TEST_F(TrackedMenu, TheMenuStaysOnTheScreen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* what;
+        POINT at;
+    };
+    const Case cases[] = {
+        {"inside", {100, 200}},
+        {"past the right edge", {width - 10, 100}},
+        {"past the bottom edge", {100, height - 4}},
+        {"past the corner", {width - 10, height - 4}},
+        {"left of and above the screen", {-50, -50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT rect{};
+        Then([&rect] {
+            GetWindowRect(ShownMenuWindow(), &rect);
+            PressInMenu(VK_ESCAPE);
+        });
+        EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, c.at.x, c.at.y, owner_, nullptr), 0);
+        DeliverQueued();
+        EXPECT_GT(rect.right, rect.left);
+        EXPECT_GE(rect.left, 0);
+        EXPECT_GE(rect.top, 0);
+        EXPECT_LE(rect.right, width);
+        EXPECT_LE(rect.bottom, height);
+        if (c.at.x >= 0 && c.at.x + (rect.right - rect.left) <= width) EXPECT_EQ(rect.left, c.at.x);
+        else EXPECT_TRUE(rect.left == 0 || rect.right == width);
+        if (c.at.y >= 0 && c.at.y + (rect.bottom - rect.top) <= height) EXPECT_EQ(rect.top, c.at.y);
+        else EXPECT_TRUE(rect.top == 0 || rect.bottom == height);
+    }
 }
 
 }  // namespace

@@ -393,6 +393,17 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, L
     Tracking().current = &tracked;
     SendMessageW(owner, WM_ENTERMENULOOP, TRUE, 0);
     SendMessageW(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, FALSE));
+    // A menu left empty is not shown: the loop ends at once, with the
+    // owner's last two messages the other way round (as Wine sends them).
+    const Menu* filled = FindMenu(menu);
+    if (filled == nullptr || filled->entries.empty()) {
+        Tracking().current = nullptr;
+        if (IsWindow(owner)) {
+            SendMessageW(owner, WM_EXITMENULOOP, TRUE, 0);
+            SendMessageW(owner, WM_UNINITMENUPOPUP, reinterpret_cast<WPARAM>(menu), 0);
+        }
+        return FALSE;
+    }
     if (ShowMenu(tracked, x, y)) {
         RunModalLoop([&tracked] { return tracked.ended || FindMenu(tracked.menu) == nullptr || !IsWindow(tracked.owner); },
                      DeliverDuringMenu, "a popup menu");
@@ -407,8 +418,9 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, L
         SendMessageW(owner, WM_EXITMENULOOP, TRUE, 0);
     }
     if ((flags & TPM_RETURNCMD) != 0) return static_cast<BOOL>(chosen);
+    // Without TPM_RETURNCMD a dismissal is a success too.
     if (chosen != 0 && IsWindow(owner)) PostMessageW(owner, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
-    return chosen != 0 ? TRUE : FALSE;
+    return TRUE;
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT point) {

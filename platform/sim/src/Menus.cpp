@@ -1,6 +1,7 @@
 // user32: menus as handles in a table, their entries, and what the program
 // reads back from them. A menu of another kind of handle, or one destroyed,
-// is refused with ERROR_INVALID_MENU_HANDLE, as on the platform.
+// is refused with ERROR_INVALID_MENU_HANDLE, as the platform documents (Wine
+// refuses it without setting the error).
 #include "MenuState.h"
 #include "simdesk/Menus.h"
 
@@ -108,7 +109,8 @@ BOOL WINAPI IsMenu(HMENU menu) {
     return FindMenu(menu) != nullptr ? TRUE : FALSE;
 }
 
-// A position past the end appends. An owner-drawn entry keeps the last
+// A position past the end, or a command no entry has, appends (as Wine
+// does; the platform documents neither). An owner-drawn entry keeps the last
 // argument as its item data, untouched; a string entry copies the text.
 BOOL WINAPI InsertMenuW(HMENU handle, UINT position, UINT flags, UINT_PTR idNewItem, LPCWSTR newItem) {
     Menu* menu = ValidMenu(handle);
@@ -117,12 +119,7 @@ BOOL WINAPI InsertMenuW(HMENU handle, UINT position, UINT flags, UINT_PTR idNewI
     std::size_t index = menu->entries.size();
     if ((flags & MF_BYPOSITION) != 0) {
         index = std::min<std::size_t>(position, menu->entries.size());
-    } else if (position != static_cast<UINT>(-1)) {
-        const Found found = FindByCommand(*menu, position);
-        if (found.menu == nullptr) {
-            SetLastError(ERROR_MENU_ITEM_NOT_FOUND);
-            return FALSE;
-        }
+    } else if (const Found found = FindByCommand(*menu, position); found.menu != nullptr) {
         target = found.menu;
         index = found.index;
     }
@@ -206,7 +203,8 @@ BOOL WINAPI GetMenuItemInfoW(HMENU handle, UINT item, BOOL byPosition, LPMENUITE
     const MenuEntry& entry = found.menu->entries[found.index];
     const UINT mask = info->fMask;
     if ((mask & MIIM_FTYPE) != 0) info->fType = entry.flags & (kEntryTypeMask & ~static_cast<UINT>(MF_POPUP));
-    if ((mask & MIIM_STATE) != 0) info->fState = entry.flags & kEntryStateMask;
+    // A separator reads as grayed, whatever it was inserted with.
+    if ((mask & MIIM_STATE) != 0) info->fState = IsSeparator(entry) ? MFS_GRAYED : entry.flags & kEntryStateMask;
     if ((mask & MIIM_ID) != 0) info->wID = entry.id;
     if ((mask & MIIM_SUBMENU) != 0) info->hSubMenu = entry.submenu;
     if ((mask & MIIM_DATA) != 0) info->dwItemData = entry.data;
