@@ -199,10 +199,13 @@ TEST_F(TrayStory, TheTrayMenuOffersAboutSettingsAndExit) {
     EXPECT_EQ(MainWindow(), nullptr);
 }
 
-// The settings dialog's first page, "Программа".
+// The settings dialog's page "Программа": the one with the Russian-layout box.
 HWND ProgramPage() {
     HWND settings = story::FindProgramWindow(u"Настройки", u"#32770");
-    return settings != nullptr ? FindWindowExW(settings, nullptr, TEXT("#32770"), nullptr) : nullptr;
+    if (settings == nullptr) return nullptr;
+    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, 1006) != nullptr) return child;
+    return nullptr;
 }
 
 TEST_F(TrayStory, TheCombinationChangesOnOkAtOnceAndCancelLeavesIt) {
@@ -328,7 +331,9 @@ TEST_F(TrayStory, TheStartUpStateFollowsStartMinimize) {
         EXPECT_EQ(visible, c.visible);
         EXPECT_EQ(iconic, c.iconic);
         EXPECT_EQ(icon, c.icon);
-        if (c.startMinimize[0] == u'0') EXPECT_TRUE(inFront);
+        if (c.startMinimize[0] == u'0') {
+            EXPECT_TRUE(inFront);
+        }
     }
 }
 
