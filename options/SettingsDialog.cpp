@@ -38,7 +38,11 @@ INT_PTR SettingsDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(IDI_SETTINGS, 16));
     tabControl = GetDlgItem(window, tabControlId);
-    const RECT area = PageArea();
+    // Measured before the tabs exist, so only the control's border comes off;
+    // the rows of tabs come off once they are there.
+    RECT area = InsideBorder();
+    AddTabs();
+    LeaveOutTabs(area);
     CreatePages(area);
     // The pages lie above the tab control, and the buttons above everything.
     RaiseOrLower(tabControl, HWND_BOTTOM);
@@ -50,20 +54,21 @@ INT_PTR SettingsDialog::OnInitDialog() {
     return 1;
 }
 
-RECT SettingsDialog::PageArea() {
+RECT SettingsDialog::InsideBorder() {
     RECT area = {};
     GetWindowRect(tabControl, &area);
     ScreenRectToClient(window, &area);
-    // The control has no tabs yet, so this leaves out only its border...
     SendMessageW(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    AddTabs();
-    // ...and the rows of tabs come off the top now that they exist.
+    return area;
+}
+
+void SettingsDialog::LeaveOutTabs(RECT& area) {
     RECT firstTab = {};
     SendMessageW(tabControl, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstTab));
     const int rows = static_cast<int>(SendMessageW(tabControl, TCM_GETROWCOUNT, 0, 0));
     area.top += rows * (firstTab.bottom - firstTab.top);
+    // In line with the first tab's left edge rather than the border's inside.
     area.left -= 2;
-    return area;
 }
 
 void SettingsDialog::AddTabs() {

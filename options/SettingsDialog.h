@@ -33,9 +33,11 @@ public:
     ControlBindingList bindings;
 
 private:
-    // The area below the tabs where the pages lie, in client coordinates.
-    RECT PageArea();
+    // The tab control's display area without its tabs, in client
+    // coordinates; LeaveOutTabs then takes the rows of tabs off its top.
+    RECT InsideBorder();
     void AddTabs();
+    void LeaveOutTabs(RECT& area);
     void CreatePages(const RECT& area);
     void BindOptions();
     // The page of a tab; null for no tab (-1) or one the dialog lacks.

@@ -4,3 +4,4 @@
 # the simulated desktop's menu control interface.
 vintra_test(menu_api_test SOURCES common/MenuApiTest.cpp LIBS GTest::gtest_main)
 vintra_test(popup_menu_test SOURCES common/PopupMenuTest.cpp LIBS GTest::gtest_main)
+vintra_test(sim_menu_user_test SIM_ONLY SOURCES sim/MenuUserTest.cpp LIBS GTest::gtest_main)

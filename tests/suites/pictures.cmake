@@ -4,12 +4,13 @@ vintra_test(gif_test
   SOURCES common/GifDecoderTest.cpp common/GifPicturePixelsTest.cpp
   LIBS GTest::gtest_main)
 # Random damage to well-formed files under the sanitizers, a fixed number of
-# inputs from a fixed seed; GIF_FUZZ_COUNT (or the first argument) runs more.
+# inputs from a fixed seed, each picture made then blended into device bits of
+# a random layout; GIF_FUZZ_COUNT (or the first argument) runs more.
 # The driver compiles the decoder's sources itself at -O1, as fuzz targets
 # are, so that the fixed count runs in seconds; the library's copy stays unused.
 set(VINTRA_GIF_SOURCES
   ${CMAKE_SOURCE_DIR}/menus/GifDecoder.cpp ${CMAKE_SOURCE_DIR}/menus/GifLzw.cpp
-  ${CMAKE_SOURCE_DIR}/menus/PicturePixels.cpp)
+  ${CMAKE_SOURCE_DIR}/menus/PicturePixels.cpp ${CMAKE_SOURCE_DIR}/menus/PictureBlend.cpp)
 vintra_test(gif_fuzz_test SIM_ONLY SOURCES fuzz/GifFuzz.cpp ${VINTRA_GIF_SOURCES})
 if(TARGET gif_fuzz_test)
   target_compile_options(gif_fuzz_test PRIVATE -O1)
