@@ -4,9 +4,10 @@
 // destroying a plain native menu of the same four entries. Both run in the
 // same process and the same run; the ratio is printed at the end.
 //
-// The owner window answers WM_MEASUREITEM and WM_DRAWITEM with a fixed size
-// and one DrawTextW of the label, standing in for the program's owner-draw
-// routines until the main window hands the messages to them.
+// The owner window hands WM_MEASUREITEM and WM_DRAWITEM to the program's own
+// routines, as the main window does, so the cost includes the menu font made
+// for each entry and the painting.
+#include "menus/MenuItemDraw.h"
 #include "menus/PopupMenu.h"
 #include "simdesk/Desktop.h"
 #include "simdesk/Menus.h"
@@ -21,17 +22,11 @@ namespace {
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_MEASUREITEM) {
-        auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-        measure->itemWidth = 120;
-        measure->itemHeight = 19;
+        MeasureMenuItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         return TRUE;
     }
     if (message == WM_DRAWITEM) {
-        const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const auto* item = reinterpret_cast<const MenuItem*>(draw->itemData);
-        RECT label = draw->rcItem;
-        label.left += 24;
-        DrawTextW(draw->hDC, item->text.Buffer(), -1, &label, DT_SINGLELINE | DT_VCENTER);
+        DrawMenuItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
