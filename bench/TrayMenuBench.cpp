@@ -75,8 +75,26 @@ void BM_NativeMenu_Built(benchmark::State& state) {
     simdesk::Reset();
 }
 
+// The same native menu shown and dismissed: what the simulated menu loop
+// costs without owner-drawn entries, to tell it from the program's share.
+void BM_NativeMenu_Shown(benchmark::State& state) {
+    HWND owner = PrepareDesktop();
+    for (auto _ : state) {
+        HMENU menu = CreatePopupMenu();
+        InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1007, TEXT("О программе..."));
+        InsertMenuW(menu, 1, MF_BYPOSITION | MF_STRING, 1001, TEXT("Настройки"));
+        InsertMenuW(menu, 2, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+        InsertMenuW(menu, 3, MF_BYPOSITION | MF_STRING, 2, TEXT("Выход"));
+        simdesk::Then([] { simdesk::DismissMenu(); });
+        benchmark::DoNotOptimize(TrackPopupMenuEx(menu, TPM_RETURNCMD, 640, 512, owner, nullptr));
+        DestroyMenu(menu);
+    }
+    simdesk::Reset();
+}
+
 BENCHMARK(BM_TrayMenu_Shown);
 BENCHMARK(BM_NativeMenu_Built);
+BENCHMARK(BM_NativeMenu_Shown);
 
 // Keeps each benchmark's CPU time per iteration to print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -100,6 +118,10 @@ public:
         const std::string shown = "BM_TrayMenu_Shown", built = "BM_NativeMenu_Built";
         if (times.count(shown) == 0 || times.count(built) == 0 || times[built] <= 0) return;
         std::printf("tray menu shown through the registry / native menu built = %.1fx\n", times[shown] / times[built]);
+        const std::string nativeShown = "BM_NativeMenu_Shown";
+        if (times.count(nativeShown) != 0 && times[nativeShown] > 0)
+            std::printf("tray menu shown through the registry / native menu shown = %.1fx\n",
+                        times[shown] / times[nativeShown]);
     }
 
     std::map<std::string, double> times;
