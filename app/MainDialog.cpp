@@ -64,7 +64,7 @@ void MainDialog::OnDestroy() {
     SaveWindowPlacement(Handle(), kPlacementSection);
     DestroyWindowIcon(Handle(), ICON_SMALL);
     DestroyWindowIcon(Handle(), ICON_BIG);
-    RemoveTrayIcon();
+    RemoveTrayIcon(true);
     Dialog::OnDestroy();
 }
 
@@ -123,7 +123,7 @@ void MainDialog::FollowTray() {
         AddTrayIcon();
         ShowWindow(Handle(), SW_HIDE);
     } else if (placement.showCmd == SW_SHOWNORMAL && !app.keepInTray.GetValue()) {
-        RemoveTrayIcon();
+        RemoveTrayIcon(false);
     }
 }
 
@@ -141,29 +141,37 @@ void MainDialog::AddTrayIcon() {
     UniqueIcon icon = LoadProgramIcon(IDI_PROGRAM, 16);
     TheApp().AddTrayIcon(Handle(), kTrayMessage, icon.get(), kTrayIconId);
     inTray = true;
+    ++trayIconAdds;
 }
 
-void MainDialog::RemoveTrayIcon() {
+void MainDialog::RemoveTrayIcon(bool windowClosing) {
+    // What is already queued (a click on the icon, say) is handled while the
+    // icon still exists.
+    const unsigned addsBefore = trayIconAdds;
+    DispatchPendingMessages();
+    // A handler run from there ("Скрыть" waiting in the queue) may have put
+    // the window back into the tray: its icon must stay, or the hidden
+    // window could never be brought back. A closing window takes it along.
+    if (!windowClosing && trayIconAdds != addsBefore) return;
     NOTIFYICONDATAW data = {};
     data.cbSize = sizeof(data);
     data.hWnd = Handle();
     data.uID = kTrayIconId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    // What is already queued (a click on the icon, say) is handled while the
-    // icon still exists.
+    Shell_NotifyIconW(NIM_DELETE, &data);
+    inTray = false;
+}
+
+void MainDialog::DispatchPendingMessages() {
     MSG message = {};
-    bool quitTaken = false;
-    while (!quitTaken && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            quitTaken = true;
-            break;
+            // The quit belongs to the message loop; taking it here would
+            // leave the program running with no window.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
         }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    // The quit belongs to the message loop; taking it here would leave the
-    // program running with no window.
-    if (quitTaken) PostQuitMessage(static_cast<int>(message.wParam));
-    Shell_NotifyIconW(NIM_DELETE, &data);
-    inTray = false;
 }

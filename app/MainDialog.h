@@ -33,9 +33,13 @@ private:
     void FollowTray();
     void OnTrayMouse(UINT iconId, UINT mouseMessage);
     void AddTrayIcon();
-    void RemoveTrayIcon();
+    // Handles what is queued first; the icon stays when a handler run from
+    // there put the window back into the tray, unless the window is closing.
+    void RemoveTrayIcon(bool windowClosing);
+    void DispatchPendingMessages();
 
     // The window wants its icon in the tray: set when the icon is added,
     // cleared when it is removed, so a restarted shell gets it back.
     bool inTray = false;
+    unsigned trayIconAdds = 0;
 };

@@ -75,8 +75,9 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
             hidden = !IsWindowVisible(MainWindow());
             iconWhileHidden = TrayIconShown();
             ClickTrayIcon(WM_LBUTTONUP);
-        });
-        story::Then([&] {
+            // Read at once: under Wine the shell's own tray window, shown
+            // by another process when the icon came, may take the
+            // foreground a moment later.
             shownAgain = IsWindowVisible(MainWindow()) && !IsIconic(MainWindow());
             inFront = GetForegroundWindow() == MainWindow();
             iconAfter = TrayIconShown();
@@ -91,6 +92,44 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
         EXPECT_TRUE(inFront);
         EXPECT_EQ(iconAfter, c.iconAfterRestore);
     }
+}
+
+// Restoring the window takes the icon away (KeepInTray off), but first
+// handles what is queued. A "Скрыть" waiting there puts the window back into
+// the tray, and its icon must stay: a hidden window without an icon could
+// never be brought back.
+TEST_F(TrayStory, AHideWaitingWhenTheWindowComesBackKeepsItsIcon) {
+    Store(u"KeepInTray", u"0");
+    bool hidden = false, icon = false;
+    story::Then([] { story::Click(MainWindow(), IDOK); });
+    story::Then([&] {
+        PostMessageW(MainWindow(), WM_COMMAND, IDOK, 0);
+        ClickTrayIcon(WM_LBUTTONUP);
+        hidden = !IsWindowVisible(MainWindow());
+        icon = TrayIconShown();
+    });
+    QuitConfirmed();
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(icon);
+}
+
+// A quit already queued when the icon is taken away still ends the program.
+TEST_F(TrayStory, AQuitWaitingWhenTheIconGoesStillEndsTheProgram) {
+    Store(u"KeepInTray", u"0");
+    story::Then([] { story::Click(MainWindow(), IDOK); });
+    story::Then([] {
+        PostQuitMessage(0);
+        ClickTrayIcon(WM_LBUTTONUP);
+    });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_TRUE(story::Done());
+    EXPECT_TRUE(IsWindowVisible(MainWindow()));
+    DestroyWindow(MainWindow());
 }
 
 TEST_F(TrayStory, MinimisingFollowsMinimizeToTray) {
