@@ -16,9 +16,14 @@ constexpr UINT kTrayIconId = 0;
 
 // Sent by the shell to every top-level window when its taskbar is made anew
 // (the shell restarted): the icons it showed are gone.
+// Registered on first use. Not a function-local static: its thread-safe
+// guard would link the runtime's exception and thread support into the
+// program, 60 KB for a program with one thread.
+UINT taskbarCreated = 0;
+
 UINT TaskbarCreatedMessage() {
-    static const UINT message = RegisterWindowMessageW(TEXT("TaskbarCreated"));
-    return message;
+    if (taskbarCreated == 0) taskbarCreated = RegisterWindowMessageW(TEXT("TaskbarCreated"));
+    return taskbarCreated;
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 namespace {
 
+// Constant-initialised, so it exists before any code runs and needs no
+// guard on first use.
+std::vector<PopupMenu*> registry;
+
 std::vector<PopupMenu*>& Registry() {
-    static std::vector<PopupMenu*> menus;
-    return menus;
+    return registry;
 }
 
 // Unit by unit: no case folding, no linguistic rules.
