@@ -5,6 +5,7 @@
 // and Windows alike; where pixels depend on a font's glyphs, only relations
 // are checked.
 #include "Platform.h"
+#include "common/PictureCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,61 +17,7 @@
 
 namespace {
 
-// A memory device context holding a 32-bit bitmap compatible with the
-// screen, filled with one colour; released at the end of the test.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF fill) : width_(width), height_(height) {
-        HDC screen = GetDC(nullptr);
-        dc_ = CreateCompatibleDC(screen);
-        bitmap_ = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-        previous_ = SelectObject(dc_, bitmap_);
-        Fill({0, 0, width, height}, fill);
-    }
-    ~Canvas() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    HBITMAP bitmap() const { return bitmap_; }
-    void Fill(RECT rect, COLORREF color) {
-        const COLORREF old = SetBkColor(dc_, color);
-        ExtTextOutW(dc_, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-        SetBkColor(dc_, old);
-    }
-    // The pixels read back through the bitmap's bits (blue, green, red, unused).
-    std::vector<COLORREF> Pixels() const {
-        BITMAP info{};
-        GetObjectW(bitmap_, sizeof(info), &info);
-        std::vector<BYTE> bytes(static_cast<std::size_t>(info.bmWidthBytes * info.bmHeight));
-        GetBitmapBits(bitmap_, static_cast<LONG>(bytes.size()), bytes.data());
-        std::vector<COLORREF> pixels;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
-                const BYTE* p = bytes.data() + y * info.bmWidthBytes + x * 4;
-                pixels.push_back(RGB(p[2], p[1], p[0]));
-            }
-        return pixels;
-    }
-    COLORREF At(int x, int y) const { return Pixels()[static_cast<std::size_t>(y * width_ + x)]; }
-    int Count(COLORREF color) const {
-        int count = 0;
-        for (COLORREF pixel : Pixels()) count += pixel == color ? 1 : 0;
-        return count;
-    }
-
-private:
-    int width_;
-    int height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
-};
+using Canvas = PictureCanvas;
 
 BITMAP BitmapInfo(HBITMAP bitmap) {
     BITMAP info{};

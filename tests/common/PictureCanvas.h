@@ -1,5 +1,4 @@
-// A bitmap to draw pictures and menu entries into, for the picture and
-// owner-draw suites: a memory device context holding a bitmap compatible with
+// A bitmap to draw into, for the drawing suites: a memory device context holding a bitmap compatible with
 // the screen, filled with one colour, its pixels read back through the
 // bitmap's bits. Everything is given back at the end of the test.
 #pragma once
@@ -70,6 +69,11 @@ public:
         return pixels;
     }
     COLORREF At(int x, int y) const { return Pixels()[static_cast<std::size_t>(y * width_ + x)]; }
+    int Count(COLORREF color) const {
+        int count = 0;
+        for (COLORREF pixel : Pixels()) count += pixel == color ? 1 : 0;
+        return count;
+    }
 
 private:
     int width_;
