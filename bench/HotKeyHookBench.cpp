@@ -7,9 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "RatioReporter.h"
+
 #include <array>
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -81,44 +81,16 @@ BENCHMARK(BM_KeyEvent_HotKeyHook);
 BENCHMARK(BM_HookCall_PassThrough);
 BENCHMARK(BM_HookCall_HotKeyHook);
 
-// Keeps each benchmark's CPU time per iteration (steadier than wall time on a
-// busy machine) to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // Plain text: the output lands in logs as often as on a terminal.
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    // With repetitions the median stands for the benchmark; without, its one run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") medians[name] = run.GetAdjustedCPUTime();
-            } else {
-                times[name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const char* what, const std::string& hook, const std::string& baseline) {
-        for (const auto& [name, value] : medians) times[name] = value;
-        if (times.count(hook) == 0 || times.count(baseline) == 0 || times[baseline] <= 0) return;
-        std::printf("%s: HotKeyHook / pass-through = %.2fx\n", what, times[hook] / times[baseline]);
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("whole key event through the desktop", "BM_KeyEvent_HotKeyHook", "BM_KeyEvent_PassThrough");
-    reporter.PrintRatio("hook procedure alone", "BM_HookCall_HotKeyHook", "BM_HookCall_PassThrough");
+    reporter.PrintRatio("whole key event through the desktop: HotKeyHook / pass-through", "BM_KeyEvent_HotKeyHook",
+                        "BM_KeyEvent_PassThrough");
+    reporter.PrintRatio("hook procedure alone: HotKeyHook / pass-through", "BM_HookCall_HotKeyHook",
+                        "BM_HookCall_PassThrough");
     benchmark::Shutdown();
     return 0;
 }

@@ -14,8 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
+#include "RatioReporter.h"
+
 #include <string>
 
 namespace {
@@ -61,14 +61,20 @@ void BM_TrayMenu_Shown(benchmark::State& state) {
     simdesk::Reset();
 }
 
+// The tray menu's four entries as plain native entries.
+HMENU BuildNativeMenu() {
+    HMENU menu = CreatePopupMenu();
+    InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1007, TEXT("О программе..."));
+    InsertMenuW(menu, 1, MF_BYPOSITION | MF_STRING, 1001, TEXT("Настройки"));
+    InsertMenuW(menu, 2, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    InsertMenuW(menu, 3, MF_BYPOSITION | MF_STRING, 2, TEXT("Выход"));
+    return menu;
+}
+
 void BM_NativeMenu_Built(benchmark::State& state) {
     PrepareDesktop();
     for (auto _ : state) {
-        HMENU menu = CreatePopupMenu();
-        InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1007, TEXT("О программе..."));
-        InsertMenuW(menu, 1, MF_BYPOSITION | MF_STRING, 1001, TEXT("Настройки"));
-        InsertMenuW(menu, 2, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-        InsertMenuW(menu, 3, MF_BYPOSITION | MF_STRING, 2, TEXT("Выход"));
+        HMENU menu = BuildNativeMenu();
         benchmark::DoNotOptimize(menu);
         DestroyMenu(menu);
     }
@@ -80,11 +86,7 @@ void BM_NativeMenu_Built(benchmark::State& state) {
 void BM_NativeMenu_Shown(benchmark::State& state) {
     HWND owner = PrepareDesktop();
     for (auto _ : state) {
-        HMENU menu = CreatePopupMenu();
-        InsertMenuW(menu, 0, MF_BYPOSITION | MF_STRING, 1007, TEXT("О программе..."));
-        InsertMenuW(menu, 1, MF_BYPOSITION | MF_STRING, 1001, TEXT("Настройки"));
-        InsertMenuW(menu, 2, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-        InsertMenuW(menu, 3, MF_BYPOSITION | MF_STRING, 2, TEXT("Выход"));
+        HMENU menu = BuildNativeMenu();
         simdesk::Then([] { simdesk::DismissMenu(); });
         benchmark::DoNotOptimize(TrackPopupMenuEx(menu, TPM_RETURNCMD, 640, 512, owner, nullptr));
         DestroyMenu(menu);
@@ -96,45 +98,16 @@ BENCHMARK(BM_TrayMenu_Shown);
 BENCHMARK(BM_NativeMenu_Built);
 BENCHMARK(BM_NativeMenu_Shown);
 
-// Keeps each benchmark's CPU time per iteration to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") medians[name] = run.GetAdjustedCPUTime();
-            } else {
-                times[name] = run.GetAdjustedCPUTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio() {
-        for (const auto& [name, value] : medians) times[name] = value;
-        const std::string shown = "BM_TrayMenu_Shown", built = "BM_NativeMenu_Built";
-        if (times.count(shown) == 0 || times.count(built) == 0 || times[built] <= 0) return;
-        std::printf("tray menu shown through the registry / native menu built = %.1fx\n", times[shown] / times[built]);
-        const std::string nativeShown = "BM_NativeMenu_Shown";
-        if (times.count(nativeShown) != 0 && times[nativeShown] > 0)
-            std::printf("tray menu shown through the registry / native menu shown = %.1fx\n",
-                        times[shown] / times[nativeShown]);
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatio("tray menu shown through the registry / native menu built", "BM_TrayMenu_Shown",
+                        "BM_NativeMenu_Built");
+    reporter.PrintRatio("tray menu shown through the registry / native menu shown", "BM_TrayMenu_Shown",
+                        "BM_NativeMenu_Shown");
     benchmark::Shutdown();
     return 0;
 }
