@@ -89,6 +89,13 @@ bool WaitFor(Condition condition, DWORD milliseconds) {
     }
 }
 
+// A text with its line breaks shown as \n, for one line of the report.
+std::string OneLine(const std::wstring& text) {
+    std::string line;
+    for (char c : Narrow(text)) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
 void Pause(DWORD milliseconds) {
     ReceivedInput ignored;
     PumpMessages(milliseconds, ignored);
@@ -187,7 +194,7 @@ void HideIntoTrayAndBack(Session& session) {
             Note("the icon's tip cannot be read from another process");
         else
             Check(tip == L"Vintra\n1.0 ver.", "the icon's tip reads \"Vintra\", then \"1.0 ver.\" (got \"" +
-                                                  Narrow(tip) + "\")");
+                                                  OneLine(tip) + "\")");
     } else {
         Note("the stories go on with the tray's callback message posted to the main window");
     }
