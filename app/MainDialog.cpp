@@ -1,19 +1,57 @@
 #include "app/MainDialog.h"
 
 #include "app/InserterApp.h"
+#include "app/TrayMenu.h"
+#include "dialogs/AboutDialog.h"
 #include "dialogs/WindowIcons.h"
+#include "menus/MenuItemDraw.h"
+#include "options/SettingsDialog.h"
 #include "res/resource.h"
 #include "settings/WindowPlacement.h"
 
 namespace {
 
 const WCHAR kPlacementSection[] = TEXT("Options\\Windows\\Main");
+constexpr UINT kTrayIconId = 0;
+
+// Sent by the shell to every top-level window when its taskbar is made anew
+// (the shell restarted): the icons it showed are gone.
+// Registered on first use. Not a function-local static: its thread-safe
+// guard would link the runtime's exception and thread support into the
+// program, 60 KB for a program with one thread.
+UINT taskbarCreated = 0;
+
+UINT TaskbarCreatedMessage() {
+    if (taskbarCreated == 0) taskbarCreated = RegisterWindowMessageW(TEXT("TaskbarCreated"));
+    return taskbarCreated;
+}
 
 }  // namespace
 
 MainDialog::MainDialog() = default;
 
 MainDialog::~MainDialog() = default;
+
+INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DRAWITEM:
+        DrawMenuItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        break;
+    case WM_MEASUREITEM:
+        MeasureMenuItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        break;
+    case WM_WINDOWPOSCHANGED:
+        FollowTray();
+        break;
+    case kTrayMessage:
+        OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        break;
+    default:
+        if (message != 0 && message == TaskbarCreatedMessage() && inTray) AddTrayIcon();
+        break;
+    }
+    return DefaultDispatch(message, wParam, lParam);
+}
 
 INT_PTR MainDialog::OnInitDialog() {
     Dialog::OnInitDialog();
@@ -31,14 +69,30 @@ void MainDialog::OnDestroy() {
     SaveWindowPlacement(Handle(), kPlacementSection);
     DestroyWindowIcon(Handle(), ICON_SMALL);
     DestroyWindowIcon(Handle(), ICON_BIG);
+    RemoveTrayIcon(true);
     Dialog::OnDestroy();
 }
 
 INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDCANCEL) {
+    switch (LOWORD(wParam)) {
+    case IDOK:  // "Скрыть": into the tray, whatever "MinimizeToTray" says
+        AddTrayIcon();
+        ShowWindow(Handle(), SW_SHOWMINIMIZED);
+        ShowWindow(Handle(), SW_HIDE);
+        break;
+    case IDCANCEL:
         if (!ConfirmExit()) return 0;
         DestroyWindow(Handle());
         TheApp().Exit();
+        break;
+    case IDC_MAIN_SETTINGS:
+        OpenSettings();
+        break;
+    case kCommandAbout:
+        OpenAbout();
+        break;
+    default:
+        break;
     }
     return Dialog::OnCommand(wParam, lParam);
 }
@@ -48,4 +102,81 @@ bool MainDialog::ConfirmExit() {
     if (!app.confirmExit.GetValue()) return true;
     return MessageBoxW(Handle(), TEXT("Выйти?"), app.appName.Buffer(),
                        MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDOK;
+}
+
+void MainDialog::OpenSettings() {
+    SettingsDialog settings;
+    if (settings.ShowModal(SettingsDialog::templateId, Handle()) != IDOK) return;
+    InserterApp& app = TheApp();
+    app.ApplyAutostart();
+    // The hook reads its own copies, so the new combination works from now on.
+    app.hotKeyMode = app.hotKey2.GetValue();
+    app.ruOnly = app.ru.GetValue();
+}
+
+void MainDialog::OpenAbout() {
+    AboutDialog about;
+    about.ShowModal(AboutDialog::templateId, Handle());
+}
+
+void MainDialog::FollowTray() {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (!GetWindowPlacement(Handle(), &placement)) return;
+    InserterApp& app = TheApp();
+    if (placement.showCmd == SW_SHOWMINIMIZED && app.minimizeToTray.GetValue()) {
+        AddTrayIcon();
+        ShowWindow(Handle(), SW_HIDE);
+    } else if (placement.showCmd == SW_SHOWNORMAL && !app.keepInTray.GetValue()) {
+        RemoveTrayIcon(false);
+    }
+}
+
+void MainDialog::OnTrayMouse(UINT iconId, UINT mouseMessage) {
+    if (iconId != kTrayIconId) return;
+    if (mouseMessage == WM_LBUTTONUP) {
+        RestoreFromMinimized(Handle());
+        SetForegroundWindow(Handle());
+    } else if (mouseMessage == WM_RBUTTONUP) {
+        ShowTrayMenu(Handle());
+    }
+}
+
+void MainDialog::AddTrayIcon() {
+    UniqueIcon icon = LoadProgramIcon(IDI_PROGRAM, 16);
+    TheApp().AddTrayIcon(Handle(), kTrayMessage, icon.get(), kTrayIconId);
+    inTray = true;
+    ++trayIconAdds;
+}
+
+void MainDialog::RemoveTrayIcon(bool windowClosing) {
+    // What is already queued (a click on the icon, say) is handled while the
+    // icon still exists.
+    const unsigned addsBefore = trayIconAdds;
+    DispatchPendingMessages();
+    // A handler run from there ("Скрыть" waiting in the queue) may have put
+    // the window back into the tray: its icon must stay, or the hidden
+    // window could never be brought back. A closing window takes it along.
+    if (!windowClosing && trayIconAdds != addsBefore) return;
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof(data);
+    data.hWnd = Handle();
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    Shell_NotifyIconW(NIM_DELETE, &data);
+    inTray = false;
+}
+
+void MainDialog::DispatchPendingMessages() {
+    MSG message = {};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // The quit belongs to the message loop; taking it here would
+            // leave the program running with no window.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
 }

@@ -1,5 +1,7 @@
 // The program's main window: a small modeless dialog with the program icon
-// and the buttons to hide the window, open the settings and quit.
+// and the buttons to hide the window, open the settings and quit. It owns the
+// tray icon, follows the window into the tray and back, and shows the tray
+// icon's menu.
 #pragma once
 
 #include "dialogs/Dialog.h"
@@ -17,6 +19,7 @@ public:
     MainDialog();
     ~MainDialog() override;
 
+    INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnInitDialog() override;
     void OnDestroy() override;
@@ -24,4 +27,19 @@ public:
 private:
     // "Выйти", and the caption's close box: false when the user cancelled.
     bool ConfirmExit();
+    void OpenSettings();
+    void OpenAbout();
+    // The window follows its show state into the tray and out of it.
+    void FollowTray();
+    void OnTrayMouse(UINT iconId, UINT mouseMessage);
+    void AddTrayIcon();
+    // Handles what is queued first; the icon stays when a handler run from
+    // there put the window back into the tray, unless the window is closing.
+    void RemoveTrayIcon(bool windowClosing);
+    void DispatchPendingMessages();
+
+    // The window wants its icon in the tray: set when the icon is added,
+    // cleared when it is removed, so a restarted shell gets it back.
+    bool inTray = false;
+    unsigned trayIconAdds = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/SingleInstanceApp.h"
 
 #include "dialogs/Dialog.h"
+#include "settings/WindowPlacement.h"
 
 SingleInstanceApp::SingleInstanceApp() {
     startMinimize.SetValue(2);
@@ -21,6 +22,7 @@ bool SingleInstanceApp::InitInstance() {
 
 bool SingleInstanceApp::ShowMainWindow() {
     HWND window = CreateMainWindow(nullptr);
+    ApplyStartupWindowState(window);
     if (singleInstance && !firstStart) RecordMainWindow(window);
     return window != nullptr;
 }
@@ -30,4 +32,28 @@ bool SingleInstanceApp::Exit() {
     if (window != nullptr && IsWindow(window)) EndDialog(window, IDCANCEL);
     if (singleInstance) ClearMainWindowRecord();
     return AppBase::Exit();
+}
+
+void SingleInstanceApp::ApplyStartupWindowState(HWND window) {
+    if (window == nullptr) return;
+    switch (startMinimize.GetValue()) {
+    case 1: {
+        // A program that starts into the tray gives its start-up pages back.
+        // The trim needs PROCESS_SET_QUOTA; without it Windows refuses.
+        if (HANDLE self = OpenProcess(PROCESS_SET_QUOTA, FALSE, GetCurrentProcessId())) {
+            SetProcessWorkingSetSize(self, static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+            CloseHandle(self);
+        }
+        if (SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0) != 0) ShowWindow(window, SW_MINIMIZE);
+        SendMessageW(window, WM_ACTIVATEAPP, 0, 0);
+        break;
+    }
+    case 0:
+        RestoreFromMinimized(window);
+        SetForegroundWindow(window);
+        break;
+    default:
+        // 2, and anything out of range: as the saved placement left it.
+        break;
+    }
 }

@@ -25,6 +25,9 @@ public:
     CheckBoxOption closeMinimize;
 
 private:
+    // "StartMinimize": minimised (into the tray, with "MinimizeToTray"),
+    // restored and in front, or as the saved placement left it.
+    void ApplyStartupWindowState(HWND window);
     // The record of the running copy's main window under "Options\Windows\Main".
     bool BringRunningInstanceForward();
     void RecordMainWindow(HWND window);

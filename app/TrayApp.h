@@ -15,6 +15,11 @@ public:
     virtual UINT TrayMessage() = 0;
     virtual int TrayIconId() = 0;
 
+    // Adds the tray icon of `owner` with the program's tip ("name\n1.0 ver.").
+    // The caller keeps the icon. False only without an owner: what the shell
+    // answers is its own business, and the icon comes back when it restarts.
+    bool AddTrayIcon(HWND owner, UINT callbackMessage, HICON icon, UINT iconId);
+
     CheckBoxOption minimizeToTray;
     CheckBoxOption hideInTray;
     CheckBoxOption keepInTray;

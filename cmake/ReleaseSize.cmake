@@ -20,6 +20,9 @@ function(vintra_lean_code target)
     # The program throws and catches nothing. Unwind tables stay: x64 Windows
     # walks every frame with them, for its own exceptions through callbacks.
     target_compile_options(${target} PRIVATE -fno-exceptions)
+    # One thread: a function-local static needs no lock, and the lock's
+    # guard would link the runtime's exception and thread support (60 KB).
+    target_compile_options(${target} PRIVATE -fno-threadsafe-statics)
   endif()
 endfunction()
 

@@ -4,6 +4,8 @@
 
 #include "menus/Picture.h"
 
+#include <memory>
+
 class PictureStore {
 public:
     PictureStore() = default;
@@ -20,6 +22,16 @@ public:
     // One user fewer; the last one destroys the picture. False when no entry
     // has this key.
     bool Release(LPCWSTR key);
+
+private:
+    // The entries in the order they were made, each owning the next.
+    struct Entry {
+        LPCWSTR key = nullptr;
+        std::unique_ptr<Picture> picture;
+        int count = 0;
+        std::unique_ptr<Entry> next;
+    };
+    std::unique_ptr<Entry> first;
 };
 
 PictureStore& ThePictureStore();

@@ -1,15 +1,19 @@
 // A bounded random-mutation fuzz driver for the picture decoder. It damages a
 // few well-formed GIF files (bit flips, bytes set, inserted and removed,
 // truncation, changed sizes and block lengths) from a fixed seed, decodes each
-// result from an exact-size buffer, and checks what comes back. Built with the
-// sanitizers, any read or write out of bounds ends the run with a report.
+// result from an exact-size buffer, and checks what comes back. Every picture
+// made is then blended into device bits of a random layout (either depth, rows
+// padded, short or of another size) held in an exact-size buffer. Built with
+// the sanitizers, any read or write out of bounds ends the run with a report.
 //
 //   gif_fuzz_test [count [seed]]   (or GIF_FUZZ_COUNT / GIF_FUZZ_SEED)
 #include "menus/GifDecoder.h"
+#include "menus/PictureBlend.h"
 #include "menus/PicturePixels.h"
 
 #include "common/GifBuilder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -163,6 +167,62 @@ bool CheckPicture(bool made, const PicturePixels& picture) {
     return sum != 0xFFFFFFFFu;
 }
 
+// Pictures past this many pixels are not blended: the decoder's checks have
+// seen them, and the blend of a large screen would cost the run more than
+// every small one together.
+constexpr long long kMaxBlendPixels = 16 * 1024;
+
+// Blends `picture` into bits of a random layout and checks that a layout the
+// blend accepts was drawn into, one it refuses was left alone, and every
+// pixel under a white mask kept its bytes. False when an invariant broke;
+// `blendCount` counts the layouts accepted.
+bool BlendIntoRandomLayout(const PicturePixels& picture, Random& random, long long& blendCount) {
+    if (picture.IsEmpty() || static_cast<long long>(picture.width) * picture.height > kMaxBlendPixels) {
+        return true;
+    }
+    static const int depths[] = {32, 16, 16, 32, 24, 1};
+    DeviceBits bits;
+    bits.bitsPerPixel = depths[random.Below(6)];
+    bits.width = picture.width + (random.Below(8) == 0 ? 1 : 0);
+    bits.height = picture.height - (random.Below(8) == 0 ? 1 : 0);
+    const int exactRow = (bits.width * bits.bitsPerPixel + 7) / 8;
+    static const int rowChanges[] = {0, 0, 0, 1, 2, 3, -1, -2};
+    bits.rowBytes = exactRow + rowChanges[random.Below(8)];
+    const long long rows = bits.rowBytes > 0 && bits.height > 0 ? static_cast<long long>(bits.rowBytes) * bits.height : 0;
+    bits.size = static_cast<std::size_t>(rows) - (rows > 0 && random.Below(8) == 0 ? 1 : 0);
+    // Exactly `size` bytes, so a write past the rows is caught.
+    std::unique_ptr<BYTE[]> buffer(new BYTE[bits.size == 0 ? 1 : bits.size]);
+    for (std::size_t i = 0; i < bits.size; ++i) {
+        buffer[i] = random.Byte();
+    }
+    const Bytes before(buffer.get(), buffer.get() + bits.size);
+    bits.bytes = buffer.get();
+
+    const bool accepted = CanBlend(picture, bits);
+    if (BlendPicture(picture, bits) != accepted) {
+        return false;
+    }
+    if (!accepted) {
+        return std::equal(before.begin(), before.end(), buffer.get());
+    }
+    ++blendCount;
+    const std::size_t pixelBytes = static_cast<std::size_t>(bits.bitsPerPixel / 8);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const PixelRecord& record = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+            const PaletteEntry& mask = picture.maskColours.entries[record.maskIndex];
+            if (mask.red != 255 || mask.green != 255 || mask.blue != 255) {
+                continue;
+            }
+            const std::size_t at = static_cast<std::size_t>(y) * bits.rowBytes + x * pixelBytes;
+            if (std::memcmp(before.data() + at, buffer.get() + at, pixelBytes) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 long long FromArgOrEnv(int argc, char** argv, int index, const char* name, long long fallback) {
     const char* text = argc > index ? argv[index] : std::getenv(name);
     if (text == nullptr || *text == 0) {
@@ -183,6 +243,7 @@ int main(int argc, char** argv) {
 
     long long failed = 0;
     long long decoded = 0;
+    long long blended = 0;
     Bytes previous = seeds[0];
     for (long long n = 0; n < count; ++n) {
         Bytes file = seeds[random.Below(seeds.size())];
@@ -196,8 +257,10 @@ int main(int argc, char** argv) {
         const bool madePlain = MakePicturePixels(input.get(), file.size(), plain);
         PicturePixels masked;
         const bool madeMasked = MakePicturePixels(input.get(), file.size(), mask.get(), previous.size(), masked);
+        const bool blendsHold =
+            BlendIntoRandomLayout(plain, random, blended) && BlendIntoRandomLayout(masked, random, blended);
         if (!CheckImage(ok, image) || !CheckPicture(madePlain, plain) || !CheckPicture(madeMasked, masked) ||
-            madePlain != ok || madeMasked != ok) {
+            madePlain != ok || madeMasked != ok || !blendsHold) {
             if (++failed <= 10) {
                 std::fprintf(stderr, "input %lld (%zu bytes) broke an invariant\n", n, file.size());
             }
@@ -207,7 +270,7 @@ int main(int argc, char** argv) {
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("gif fuzz: %lld inputs from seed 0x%llx, %lld decoded, %lld failed, %.1f s\n", count,
-                static_cast<unsigned long long>(seed), decoded, failed, seconds);
+    std::printf("gif fuzz: %lld inputs from seed 0x%llx, %lld decoded, %lld blends, %lld failed, %.1f s\n",
+                count, static_cast<unsigned long long>(seed), decoded, blended, failed, seconds);
     return failed == 0 ? 0 : 1;
 }

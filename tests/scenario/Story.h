@@ -42,6 +42,13 @@ void AnswerMessageBox(const std::u16string& caption, int answer);
 // What the user sees in a message box: its text; empty when none is shown.
 std::u16string MessageBoxText(const std::u16string& caption);
 
+// The popup menu the program shows (class "#32768"), null when none is open.
+HWND ShownMenu();
+// The user picks the entry reached by pressing Down `downPresses` times
+// (separators are skipped) and Enter; or leaves the menu with Esc.
+void ChooseMenuEntry(int downPresses);
+void DismissMenu();
+
 }  // namespace story
 
 // A fresh start for each story: no settings of the program in the current

@@ -36,6 +36,31 @@ void Click(HWND dialog, int controlId) {
     SendMessageW(control, BM_CLICK, 0, 0);
 }
 
+HWND ShownMenu() {
+    return FindWindowW(TEXT("#32768"), nullptr);
+}
+
+namespace {
+
+// Keys posted to the menu window reach the menu's own loop, whichever
+// window is in the foreground.
+void PressInMenu(UINT key) {
+    HWND menu = ShownMenu();
+    ASSERT_NE(menu, nullptr) << "no menu is shown";
+    PostMessageW(menu, WM_KEYDOWN, key, 0);
+}
+
+}  // namespace
+
+void ChooseMenuEntry(int downPresses) {
+    for (int i = 0; i < downPresses; ++i) PressInMenu(VK_DOWN);
+    PressInMenu(VK_RETURN);
+}
+
+void DismissMenu() {
+    PressInMenu(VK_ESCAPE);
+}
+
 }  // namespace story
 
 namespace {

@@ -6,7 +6,9 @@
 #include "scenario/Story.h"
 #include "scenario/StoryPlatform.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,9 @@ struct Script {
     UINT_PTR timer = 0;
     DWORD lastStep = 0;
     bool gaveUp = false;
+    // The thread's top-level windows when each running step began, innermost
+    // last.
+    std::vector<std::vector<HWND>> running;
 };
 
 Script& TheScript() {
@@ -40,8 +45,33 @@ void GiveUp() {
     PostQuitMessage(0);
 }
 
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// A step runs inside a running one only when that one opened a modal state
+// the user now faces: a dialog, a message box or a menu that was not there
+// when it began. Timers also fire in the program's own short loops (the
+// queue it empties before taking the tray icon away, say); a user's next
+// action does not land in the middle of those.
+bool UserFacesAModalState(const Script& script) {
+    if (script.running.empty()) return true;
+    const std::vector<HWND>& before = script.running.back();
+    for (HWND window : ThreadWindows())
+        if (IsWindowVisible(window) && std::find(before.begin(), before.end(), window) == before.end()) return true;
+    return false;
+}
+
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     Script& script = TheScript();
+    if (!UserFacesAModalState(script)) return;
     if (script.steps.empty()) {
         if (!script.gaveUp && GetTickCount() - script.lastStep > kPatience) GiveUp();
         return;
@@ -51,7 +81,9 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     std::function<void()> step = std::move(script.steps.front());
     script.steps.pop_front();
     script.lastStep = GetTickCount();
+    script.running.push_back(ThreadWindows());
     step();
+    TheScript().running.pop_back();
 }
 
 // The program's settings key and its Startup shortcut, as on a fresh account.

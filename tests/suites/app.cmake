@@ -4,3 +4,6 @@ vintra_test(app_options_test SIM_ONLY SOURCES sim/AppOptionsTest.cpp LIBS GTest:
 # A user's first start with the mouse and keys on desktops the program cannot
 # fully use (no Startup folder, or one it may not write).
 vintra_test(user_stories_test SIM_ONLY SOURCES sim/UserStoriesTest.cpp LIBS GTest::gtest_main)
+# The tray icon and its menu with the mouse: tips, entries as drawn, the
+# highlight, nothing left alive after many showings.
+vintra_test(tray_user_stories_test SIM_ONLY SOURCES sim/TrayUserStoriesTest.cpp LIBS GTest::gtest_main)

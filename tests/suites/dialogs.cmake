@@ -7,3 +7,11 @@ vintra_test(dialogs_test
           common/AgreementDialogTest.cpp common/WindowPlacementTest.cpp
   RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/DialogTests.rc
   LIBS GTest::gtest_main)
+# The version record reader, on a program whose own record has several
+# translations (its resource script replaces the program's).
+vintra_test(version_info_test
+  SOURCES common/VersionInfoTest.cpp
+  RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/VersionTests.rc
+  LIBS GTest::gtest_main)
+# The About dialog, with the program's own resources and version record.
+vintra_test(about_dialog_test SOURCES common/AboutDialogTest.cpp LIBS GTest::gtest_main)

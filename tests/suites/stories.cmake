@@ -15,5 +15,6 @@ vintra_test(story_harness_test
 # The program's first starts, exits, second copies and bad stored values.
 vintra_test(program_stories_test
   SOURCES stories/FirstStartStoriesTest.cpp stories/SecondCopyStoriesTest.cpp
-          stories/BadStoredValuesStoriesTest.cpp stories/StoredValues.cpp ${VINTRA_STORY_SOURCES}
+          stories/BadStoredValuesStoriesTest.cpp stories/TrayStoriesTest.cpp
+          stories/StoredValues.cpp ${VINTRA_STORY_SOURCES}
   LIBS GTest::gtest_main)

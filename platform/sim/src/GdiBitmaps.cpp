@@ -1,6 +1,7 @@
 // gdi32: device-dependent bitmaps with real pixels, their bits and SRCCOPY
 // blits between device contexts.
 #include "GdiState.h"
+#include "simdesk/Desktop.h"
 #include "simdesk/Gdi.h"
 
 #include <algorithm>
@@ -186,6 +187,14 @@ BitmapPixels ReadBitmap(HBITMAP bitmap) {
     result.height = object->surface.height;
     for (int y = 0; y < result.height; ++y)
         for (int x = 0; x < result.width; ++x) result.pixels.push_back(object->surface.Get(x, y));
+    return result;
+}
+
+std::vector<TextDrawn> TextsDrawn(HBITMAP bitmap) {
+    std::vector<TextDrawn> result;
+    const GdiObject* object = FindGdiObject(bitmap, GdiKind::Bitmap);
+    if (object == nullptr) return result;
+    for (const DrawnText& drawn : object->texts) result.push_back(TextDrawn{ToUtf8(drawn.text), drawn.rect, drawn.color});
     return result;
 }
 

@@ -280,11 +280,16 @@ namespace simdesk {
 int LiveGdiObjects() {
     int count = 0;
     for (const auto& [value, object] : Tables().objects)
-        if (!object.stock) ++count;
+        if (!object.stock && !object.system) ++count;
     return count;
 }
 
-int LiveDeviceContexts() { return static_cast<int>(Tables().contexts.size()); }
+int LiveDeviceContexts() {
+    int count = 0;
+    for (const auto& [value, context] : Tables().contexts)
+        if (!context.system) ++count;
+    return count;
+}
 
 void SetScreenBitsPerPixel(int bitsPerPixel) {
     Tables().screenBitsPerPixel = bitsPerPixel == 16 ? 16 : 32;

@@ -5,6 +5,7 @@
 #include "simwin/Win32.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace simdesk::detail {
@@ -29,6 +30,14 @@ struct Surface {
 
 enum class GdiKind { Bitmap, Font, Brush };
 
+// A text drawn into a bitmap, where its characters' cells landed and in
+// which colour, so that tests can tell what a program drew where.
+struct DrawnText {
+    std::u16string text;
+    RECT rect{};
+    COLORREF color = 0;
+};
+
 struct GdiObject {
     GdiKind kind = GdiKind::Bitmap;
     bool stock = false;
@@ -37,8 +46,11 @@ struct GdiObject {
     // Device contexts it is selected into (a bitmap: at most one).
     int selections = 0;
     Surface surface;  // bitmaps
+    std::vector<DrawnText> texts;  // bitmaps: the latest texts drawn into them
     LOGFONTW font{};  // fonts
     COLORREF color = 0;  // brushes
+    // The desktop's own (a shown menu's surface): never the program's to count.
+    bool system = false;
 };
 
 struct DeviceContext {
@@ -50,6 +62,8 @@ struct DeviceContext {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF backgroundColor = RGB(255, 255, 255);
     int backgroundMode = OPAQUE;
+    // The desktop's own (a shown menu's surface): never the program's to count.
+    bool system = false;
 };
 
 GdiObject* FindGdiObject(HGDIOBJ handle);

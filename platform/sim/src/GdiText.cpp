@@ -77,6 +77,21 @@ std::vector<std::u16string> SplitLines(const std::u16string& text) {
 
 constexpr RECT kNoClip{-0x40000000, -0x40000000, 0x40000000, 0x40000000};
 
+// Texts drawn into a bitmap are kept with their place, the latest last; a
+// bitmap keeps only so many, as a program may draw into one for ever.
+constexpr std::size_t kKeptTexts = 256;
+
+void RecordText(const DeviceContext& dc, int x, int y, std::u16string_view text) {
+    if (!dc.memory || text.empty()) return;
+    GdiObject* bitmap = FindGdiObject(dc.bitmap, GdiKind::Bitmap);
+    if (bitmap == nullptr || bitmap->stock) return;
+    const CellSize cell = FontCell(SelectedFont(dc));
+    const RECT rect{x, y, x + static_cast<int>(text.size()) * cell.width, y + cell.height};
+    auto& texts = bitmap->texts;
+    if (texts.size() >= kKeptTexts) texts.erase(texts.begin());
+    texts.push_back(DrawnText{std::u16string(text), rect, dc.textColor});
+}
+
 }  // namespace
 
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font) {
@@ -94,7 +109,10 @@ BOOL WINAPI ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LP
     if (context == nullptr || surface == nullptr || (count > 0 && text == nullptr)) return FALSE;
     if (rect != nullptr && (options & ETO_OPAQUE) != 0) surface->Fill(*rect, context->backgroundColor);
     const RECT clip = rect != nullptr && (options & ETO_CLIPPED) != 0 ? *rect : kNoClip;
-    if (count > 0) DrawRun(*surface, *context, x, y, std::u16string_view(text, count), clip);
+    if (count > 0) {
+        DrawRun(*surface, *context, x, y, std::u16string_view(text, count), clip);
+        RecordText(*context, x, y, std::u16string_view(text, count));
+    }
     return TRUE;
 }
 
@@ -133,6 +151,7 @@ int WINAPI DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format) 
         if ((format & DT_CENTER) != 0) left = rect->left + (rect->right - rect->left - lineWidth) / 2;
         else if ((format & DT_RIGHT) != 0) left = rect->right - lineWidth;
         DrawRun(*surface, *context, left, top + static_cast<int>(i) * cell.height, lines[i], clip);
+        RecordText(*context, left, top + static_cast<int>(i) * cell.height, lines[i]);
     }
     // Centred or bottom-aligned text reports where its bottom landed.
     if ((format & DT_SINGLELINE) != 0 && (format & (DT_VCENTER | DT_BOTTOM)) != 0)

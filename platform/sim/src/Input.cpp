@@ -160,7 +160,9 @@ void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0) {
     if (CallChainFrom(0, HC_ACTION, message, reinterpret_cast<LPARAM>(&hooksCopy)) != 0) return;
 
     SetDown(vk, !up);
-    Window* focus = FindWindow(State().focus);
+    // A shown popup menu takes the keyboard, whichever window has the focus.
+    HWND target = MenuKeyboardTarget();
+    Window* focus = FindWindow(target != nullptr ? target : State().focus);
     if (focus == nullptr) return;
     const WPARAM delivered = GenericKey(vk) != 0 ? GenericKey(vk) : vk;
     LPARAM keyData = 1 | (static_cast<LPARAM>(event.scanCode & 0xFF) << 16);

@@ -1,5 +1,5 @@
 // The one nested message loop behind every modal state of the simulated
-// desktop (dialog boxes, message boxes, later popup menus): it delivers what
+// desktop (dialog boxes, message boxes, popup menus): it delivers what
 // is queued, lets the user act when the program would wait, and fails loudly
 // instead of waiting forever.
 #include "WindowManager.h"

@@ -143,6 +143,10 @@ bool RunModalLoop(const std::function<bool()>& ended, const std::function<void(M
 // Takes the first queued message for the program thread (any window).
 bool TakeQueuedMessage(MSG& message);
 
+// The shown popup menu's window, which takes the keyboard while the menu is
+// tracked; null when no menu is shown (MenuTracking.cpp).
+HWND MenuKeyboardTarget();
+
 // Raised by the window and focus code; the hook code delivers it.
 void RaiseWinEvent(DWORD event, HWND window, LONG objectId, LONG childId);
 

@@ -58,6 +58,7 @@ const WindowClass* SystemClass(const std::u16string& key) {
         {u"EDIT", {EditProcedure, nullptr, 0}},
         {u"SYSTABCONTROL32", {TabControlProcedure, nullptr, 0}},
         {u"#32770", {DefDlgProcW, nullptr, kDialogExtraBytes}},
+        {u"#32768", {MenuWindowProcedure, nullptr, 0}},
     };
     auto found = system.find(key);
     return found != system.end() ? &found->second : nullptr;

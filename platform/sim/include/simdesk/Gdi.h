@@ -4,6 +4,7 @@
 
 #include "simwin/Win32.h"
 
+#include <string>
 #include <vector>
 
 namespace simdesk {
@@ -27,6 +28,16 @@ struct BitmapPixels {
     COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 BitmapPixels ReadBitmap(HBITMAP bitmap);
+// The texts drawn into a bitmap with DrawTextW and ExtTextOutW, oldest
+// first (a bitmap keeps its latest 256): the text as shown (UTF-8, without
+// '&' marks where DrawTextW takes them), where its characters' cells landed
+// (a text drawn with DrawTextW, one record per line) and its colour.
+struct TextDrawn {
+    std::string text;
+    RECT rect{};
+    COLORREF color = 0;
+};
+std::vector<TextDrawn> TextsDrawn(HBITMAP bitmap);
 // The bitmap selected into a memory device context, or nullptr.
 HBITMAP SelectedBitmap(HDC dc);
 

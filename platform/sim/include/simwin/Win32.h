@@ -6,6 +6,7 @@
 #include "simwin/Types.h"
 #include "simwin/Kernel32.h"
 #include "simwin/User32.h"
+#include "simwin/Menus.h"
 #include "simwin/Hooks.h"
 #include "simwin/Comctl32.h"
 #include "simwin/Advapi32.h"

@@ -1,0 +1,44 @@
+#include "app/TrayMenu.h"
+
+#include "menus/PopupMenu.h"
+
+namespace {
+
+const WCHAR kTrayMenuName[] = TEXT("TrayIcon");
+
+struct Entry {
+    LPCWSTR text;
+    UINT command;
+    UINT flags;
+};
+
+const Entry kEntries[] = {
+    {TEXT("О программе..."), kCommandAbout, MF_OWNERDRAW},
+    {TEXT("Настройки"), kCommandSettings, MF_OWNERDRAW},
+    {TEXT("---"), 0, MF_SEPARATOR},
+    {TEXT("Выход"), kCommandExit, MF_OWNERDRAW},
+};
+
+bool menuShown = false;
+
+}  // namespace
+
+void ShowTrayMenu(HWND owner) {
+    if (menuShown) return;
+    CreateNamedMenu(kTrayMenuName);
+    if (PopupMenu* menu = FindNamedMenu(kTrayMenuName)) {
+        for (const Entry& entry : kEntries) menu->AddItem(entry.text, entry.command, entry.flags);
+        menu->Rebuild();
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        // Without this the menu stays open when the user clicks elsewhere.
+        SetForegroundWindow(owner);
+        menuShown = true;
+        const int command = static_cast<int>(
+            TrackPopupMenuEx(menu->MenuHandle(), TPM_RETURNCMD, cursor.x, cursor.y, owner, nullptr));
+        menuShown = false;
+        menu->ClearItems();
+        if (command > 0) PostMessageW(owner, WM_COMMAND, static_cast<WPARAM>(command), 0);
+    }
+    ReleaseNamedMenu(kTrayMenuName);
+}

@@ -1,0 +1,138 @@
+#include "options/SettingsDialog.h"
+
+#include "app/InserterApp.h"
+#include "dialogs/WindowIcons.h"
+#include "res/resource.h"
+#include "settings/WindowPlacement.h"
+
+namespace {
+
+void InsertTab(HWND tabs, int index, LPCWSTR text) {
+    TCITEMW item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<LPWSTR>(text);
+    SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+}
+
+void RaiseOrLower(HWND control, HWND where) {
+    SetWindowPos(control, where, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+// OK and Cancel end the dialog only as plain clicks (the whole wParam), so
+// only then may the bindings let go of their controls.
+bool IsEndingCommand(WPARAM wParam) {
+    return wParam == IDOK || wParam == IDCANCEL;
+}
+
+bool LooksLikeEndingCommand(WPARAM wParam) {
+    return LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog() = default;
+
+SettingsDialog::~SettingsDialog() = default;
+
+INT_PTR SettingsDialog::OnInitDialog() {
+    Dialog::OnInitDialog();
+    SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(IDI_SETTINGS, 16));
+    tabControl = GetDlgItem(window, tabControlId);
+    // Measured before the tabs exist, so only the control's border comes off;
+    // the rows of tabs come off once they are there.
+    RECT area = InsideBorder();
+    AddTabs();
+    LeaveOutTabs(area);
+    CreatePages(area);
+    // The pages lie above the tab control, and the buttons above everything.
+    RaiseOrLower(tabControl, HWND_BOTTOM);
+    RaiseOrLower(GetDlgItem(window, IDOK), HWND_TOP);
+    RaiseOrLower(GetDlgItem(window, IDCANCEL), HWND_TOP);
+    BindOptions();
+    // Every option remembers the value it had, for Cancel, and shows it.
+    bindings.AttachAll(window);
+    return 1;
+}
+
+RECT SettingsDialog::InsideBorder() {
+    RECT area = {};
+    GetWindowRect(tabControl, &area);
+    ScreenRectToClient(window, &area);
+    SendMessageW(tabControl, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+}
+
+void SettingsDialog::LeaveOutTabs(RECT& area) {
+    RECT firstTab = {};
+    SendMessageW(tabControl, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstTab));
+    const int rows = static_cast<int>(SendMessageW(tabControl, TCM_GETROWCOUNT, 0, 0));
+    area.top += rows * (firstTab.bottom - firstTab.top);
+    // In line with the first tab's left edge rather than the border's inside.
+    area.left -= 2;
+}
+
+void SettingsDialog::AddTabs() {
+    InsertTab(tabControl, programTab, TEXT("Программа"));
+    InsertTab(tabControl, generalTab, TEXT("Общие"));
+}
+
+void SettingsDialog::CreatePages(const RECT& area) {
+    ShowWindow(programPage.Create(ProgramPage::templateId, window), SW_SHOW);
+    ShowWindow(generalPage.Create(GeneralPage::templateId, window), SW_HIDE);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    for (Dialog* page : {static_cast<Dialog*>(&programPage), static_cast<Dialog*>(&generalPage)})
+        SetWindowPos(page->Handle(), nullptr, area.left, area.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Both pages use 1004 and 1005, so each binding is given the page that holds
+// its control.
+void SettingsDialog::BindOptions() {
+    InserterApp& app = TheApp();
+    HWND program = programPage.Handle();
+    HWND general = generalPage.Handle();
+    bindings.Add(program, &app.hotKey2, ProgramPage::hotKeyControl);
+    bindings.Add(program, &app.ru, ProgramPage::russianOnlyControl);
+    bindings.Add(general, &app.autostart, GeneralPage::autostartControl);
+    bindings.Add(general, &app.startMinimize, GeneralPage::startMinimizeControl);
+    bindings.Add(general, &app.minimizeToTray, GeneralPage::minimizeToTrayControl);
+}
+
+INT_PTR SettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // A command that names OK or Cancel with a notification code leaves the
+    // dialog open (the base ends it only on a plain click); detaching or
+    // reverting the options then would leave the user editing controls that
+    // no longer change anything.
+    if (IsEndingCommand(wParam) || !LooksLikeEndingCommand(wParam)) bindings.DispatchCommand(window, wParam, lParam);
+    return Dialog::OnCommand(wParam, lParam);
+}
+
+INT_PTR SettingsDialog::OnNotify(int controlId, NMHDR* header) {
+    bindings.DispatchNotify(window, static_cast<WPARAM>(controlId), header);
+    if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(tabControlId)) {
+        const int current = static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0));
+        Dialog* page = PageOfTab(current);
+        if (page != nullptr) {
+            if (header->code == static_cast<UINT>(TCN_SELCHANGING)) ShowWindow(page->Handle(), SW_HIDE);
+            else if (header->code == static_cast<UINT>(TCN_SELCHANGE)) ShowWindow(page->Handle(), SW_SHOW);
+        }
+    }
+    return Dialog::OnNotify(controlId, header);
+}
+
+void SettingsDialog::OnDestroy() {
+    // After OK or Cancel the list is empty already. A dialog ended any other
+    // way (EndDialog from elsewhere, its owner destroyed) gives the options
+    // back as Cancel does: the keyboard hook's copies were never updated,
+    // and no option may stay bound to controls that are about to die.
+    bindings.DispatchCommand(window, IDCANCEL, 0);
+    DestroyWindowIcon(window, ICON_SMALL);
+    Dialog::OnDestroy();
+}
+
+Dialog* SettingsDialog::PageOfTab(int tab) {
+    Dialog* page = nullptr;
+    if (tab == programTab) page = &programPage;
+    else if (tab == generalTab) page = &generalPage;
+    return page != nullptr && page->Handle() != nullptr ? page : nullptr;
+}

@@ -1,0 +1,45 @@
+// "Настройки": a tab control with the pages "Программа" and "Общие", whose
+// controls edit five of the application's options. Every click changes its
+// option at once; OK keeps the values, Cancel (the button, Esc or the close
+// box) restores the ones the dialog opened with. The options belong to the
+// application object; the caller acts on the new values after OK (the
+// Startup shortcut, the hook's copies).
+#pragma once
+
+#include "dialogs/Dialog.h"
+#include "options/ControlBindingList.h"
+#include "options/SettingsPages.h"
+
+class SettingsDialog : public Dialog {
+public:
+    static constexpr UINT templateId = 104;
+    static constexpr int tabControlId = 1002;
+    static constexpr int programTab = 0;
+    static constexpr int generalTab = 1;
+
+    SettingsDialog();
+    // A dialog that ended without OK or Cancel has already given its options
+    // back (OnDestroy); nothing is left to do.
+    ~SettingsDialog() override;
+
+    INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR OnNotify(int controlId, NMHDR* header) override;
+    INT_PTR OnInitDialog() override;
+    void OnDestroy() override;
+
+    HWND tabControl = nullptr;
+    GeneralPage generalPage;
+    ProgramPage programPage;
+    ControlBindingList bindings;
+
+private:
+    // The tab control's display area without its tabs, in client
+    // coordinates; LeaveOutTabs then takes the rows of tabs off its top.
+    RECT InsideBorder();
+    void AddTabs();
+    void LeaveOutTabs(RECT& area);
+    void CreatePages(const RECT& area);
+    void BindOptions();
+    // The page of a tab; null for no tab (-1) or one the dialog lacks.
+    Dialog* PageOfTab(int tab);
+};

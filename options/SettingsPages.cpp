@@ -1,0 +1,6 @@
+#include "options/SettingsPages.h"
+
+INT_PTR SettingsPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+    SendMessageW(GetParent(window), WM_COMMAND, wParam, lParam);
+    return Dialog::OnCommand(wParam, lParam);
+}
