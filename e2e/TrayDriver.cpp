@@ -196,6 +196,7 @@ void HideIntoTrayAndBack(Session& session) {
             Check(tip == L"Vintra\n1.0 ver.", "the icon's tip reads \"Vintra\", then \"1.0 ver.\" (got \"" +
                                                   OneLine(tip) + "\")");
     } else {
+        Note("Wine's tray: " + DescribeTrayIcons());
         Note("the stories go on with the tray's callback message posted to the main window");
     }
     ClickTray(session.tray, false);
@@ -357,6 +358,7 @@ void StartsHiddenInTheTray() {
     PrepareAccount();
     StoreText(kCommon, L"StartMinimize", L"1");
     const std::vector<HWND> before = TrayIconWindows();
+    const std::string trayBefore = DescribeTrayIcons();
     Session session;
     if (!Launch(session)) return;
     const bool created = WaitFor(
@@ -367,8 +369,12 @@ void StartsHiddenInTheTray() {
     Pause(kAbsentMs);
     HWND mainWindow = session.MainWindow();
     Check(!IsWindowVisible(mainWindow), "\"StartMinimize\" 1: the main window starts hidden");
-    if (!Check(session.tray.icon != nullptr, "\"StartMinimize\" 1: the program's icon is in the tray"))
+    if (!Check(session.tray.icon != nullptr, "\"StartMinimize\" 1: the program's icon is in the tray")) {
         Note("Vintra's windows: " + session.vintra.DescribeWindows());
+        Note("Wine's tray: " + DescribeTrayIcons() + "; before the start: " + trayBefore);
+        session.tray.icon = WaitForNewTrayIcon(before, kAppearMs);
+        Note(session.tray.icon != nullptr ? "the icon came late" : "10 s later still no icon");
+    }
     ExitThroughTheMenu(session, "started hidden");
 }
 
@@ -376,8 +382,13 @@ void StartsHiddenInTheTray() {
 
 int wmain(int argc, wchar_t** argv) {
     vintraPath = argc > 1 ? argv[1] : VintraBesideDriver();
-    TrayStories();
+    // Seen with Wine 8 here: after the tray stories, a start hidden in the
+    // tray showed no icon in about one run of three (the window hidden, Wine's
+    // tray never made again), while started first it always showed one. The
+    // program starts from a wiped account each time, so what differs is
+    // Wine's desktop; the start runs first.
     StartsHiddenInTheTray();
+    TrayStories();
     ReleaseModifiers();
     ForgetVintra();
     SummariseWhatWasMissing();

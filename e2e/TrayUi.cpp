@@ -97,6 +97,20 @@ HWND WaitForNewTrayIcon(const std::vector<HWND>& before, DWORD milliseconds) {
     }
 }
 
+std::string DescribeTrayIcons() {
+    std::string text;
+    for (HWND tray : TopLevelOfClass(kStandaloneTrayClass, 0, false)) {
+        text += std::string(text.empty() ? "" : "; ") + "tray window" + (IsWindowVisible(tray) ? "" : " (hidden)") + ":";
+        for (HWND icon : ChildrenOfClass(tray, kTrayIconClass)) {
+            char handle[32];
+            wsprintfA(handle, " %p%s", static_cast<void*>(icon),
+                      (GetWindowLongW(icon, GWL_STYLE) & WS_VISIBLE) != 0 ? "" : " (hidden)");
+            text += handle;
+        }
+    }
+    return text.empty() ? "no tray window" : text;
+}
+
 std::wstring ReadableTrayTip(HWND icon) {
     if (icon == nullptr) return L"";
     std::wstring text = WindowTextOf(icon);

@@ -17,6 +17,8 @@ std::vector<HWND> TrayIconWindows();
 // A visible tray icon window not among `before`, waited for; null when none
 // came.
 HWND WaitForNewTrayIcon(const std::vector<HWND>& before, DWORD milliseconds);
+// Every icon window of Wine's tray with its state, for a failure's report.
+std::string DescribeTrayIcons();
 // Whatever the icon window tells another process about its tip: its window
 // text, or the text of a tooltip window of the tray's process; empty when
 // nothing is readable.
