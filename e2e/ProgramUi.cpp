@@ -13,13 +13,14 @@ struct Search {
     LPCWSTR className;
     LPCWSTR caption;
     HWND found;
+    bool hiddenToo;
 };
 
 BOOL CALLBACK Match(HWND window, LPARAM context) {
     auto* search = reinterpret_cast<Search*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+    if (owner != search->processId || (!search->hiddenToo && !IsWindowVisible(window))) return TRUE;
     WCHAR text[256] = {};
     GetClassNameW(window, text, 256);
     if (lstrcmpW(text, search->className) != 0) return TRUE;
@@ -30,7 +31,7 @@ BOOL CALLBACK Match(HWND window, LPARAM context) {
 }
 
 HWND FindNow(DWORD processId, LPCWSTR className, LPCWSTR caption) {
-    Search search{processId, className, caption, nullptr};
+    Search search{processId, className, caption, nullptr, false};
     EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -50,6 +51,36 @@ HWND WaitForWindow(DWORD processId, LPCWSTR className, LPCWSTR caption, DWORD mi
         if (GetTickCount64() >= end) return nullptr;
         Idle(kPollMs);
     }
+}
+
+HWND FindProcessWindow(DWORD processId, LPCWSTR className, LPCWSTR caption) {
+    Search search{processId, className, caption, nullptr, true};
+    EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+namespace {
+
+struct PageSearch {
+    int controlId;
+    HWND found;
+};
+
+BOOL CALLBACK MatchPage(HWND window, LPARAM context) {
+    auto* search = reinterpret_cast<PageSearch*>(context);
+    WCHAR name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (lstrcmpW(name, L"#32770") != 0 || GetDlgItem(window, search->controlId) == nullptr) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND ChildDialogWith(HWND dialog, int controlId) {
+    PageSearch search{controlId, nullptr};
+    EnumChildWindows(dialog, MatchPage, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 bool StaysAbsent(DWORD processId, LPCWSTR className, LPCWSTR caption, DWORD milliseconds) {

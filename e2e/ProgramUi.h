@@ -10,6 +10,11 @@
 // A visible top-level window of the process with this class and caption,
 // waited for up to `milliseconds`; null when none appeared.
 HWND WaitForWindow(DWORD processId, LPCWSTR className, LPCWSTR caption, DWORD milliseconds);
+// A top-level window of the process with this class and caption, shown or
+// hidden, as it is now; null when there is none.
+HWND FindProcessWindow(DWORD processId, LPCWSTR className, LPCWSTR caption);
+// The child dialog (a page) of `dialog` that holds a control `controlId`.
+HWND ChildDialogWith(HWND dialog, int controlId);
 // True when no such window exists after `milliseconds`.
 bool StaysAbsent(DWORD processId, LPCWSTR className, LPCWSTR caption, DWORD milliseconds);
 // Waits until the window is gone.

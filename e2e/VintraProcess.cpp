@@ -40,6 +40,14 @@ bool PrepareSettings(std::string& error) {
     return written;
 }
 
+std::wstring VintraBesideDriver() {
+    WCHAR path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring text(path, length);
+    const std::size_t slash = text.find_last_of(L"\\/");
+    return (slash == std::wstring::npos ? std::wstring() : text.substr(0, slash + 1)) + L"Vintra.exe";
+}
+
 VintraProcess::~VintraProcess() {
     Stop();
 }

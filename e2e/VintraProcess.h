@@ -10,6 +10,9 @@
 // [Left Win] mode without the layout condition, so each run starts the same.
 bool PrepareSettings(std::string& error);
 
+// Vintra.exe in the driver's own folder, where the build puts both.
+std::wstring VintraBesideDriver();
+
 class VintraProcess {
 public:
     VintraProcess() = default;

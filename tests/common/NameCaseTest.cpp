@@ -2,6 +2,7 @@
 // in lstrcmpiW, one UTF-16 unit at a time: every letter with a one-to-one
 // upper-case counterpart folds, in whatever script; a letter without one
 // does not. Run on both platforms, it pins the simulated desktop's rule.
+#include "common/RunningOnWine.h"
 #include "common/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,12 +81,7 @@ TEST(NameCaseTest, RegistryKeysAndValues) {
 // section and key names, where Windows folds every letter as the registry
 // does; the simulated desktop follows Windows.
 bool ProfileNamesFoldAsciiOnly() {
-#ifdef _WIN32
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
+    return RunningOnWine();
 }
 
 TEST(NameCaseTest, ProfileSectionsAndKeys) {

@@ -1,6 +1,7 @@
 // The notification area's answers to Shell_NotifyIconW: an icon is added
 // once, changed and removed while it exists, and the structure's size is
 // checked.
+#include "RunningOnWine.h"
 #include "ShellTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,16 +64,6 @@ TEST_F(TrayIconTest, AnIconIsAddedOnceChangedAndRemovedWhileItExists) {
     EXPECT_TRUE(Shell_NotifyIconW(NIM_ADD, &data)) << "added again after removal";
 }
 
-// Wine's shell takes any size; Windows refuses sizes of no version.
-bool RunsOnWine() {
-#ifdef _WIN32
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-#else
-    return false;
-#endif
-}
-
 TEST_F(TrayIconTest, TheStructureSizeIsChecked) {
     struct Case {
         const char* what;
@@ -91,7 +82,8 @@ TEST_F(TrayIconTest, TheStructureSizeIsChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NOTIFYICONDATAW data = Data(0, c.size);
-        const bool accepted = c.accepted || RunsOnWine();
+        // Wine's shell takes any size; Windows refuses sizes of no version.
+        const bool accepted = c.accepted || RunningOnWine();
         EXPECT_EQ(Shell_NotifyIconW(NIM_ADD, &data) != FALSE, accepted);
         data.cbSize = sizeof(NOTIFYICONDATAW);
         EXPECT_EQ(Shell_NotifyIconW(NIM_DELETE, &data) != FALSE, accepted) << "the icon exists only if added";
