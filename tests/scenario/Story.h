@@ -48,6 +48,10 @@ HWND ShownMenu();
 // (separators are skipped) and Enter; or leaves the menu with Esc.
 void ChooseMenuEntry(int downPresses);
 void DismissMenu();
+// Two steps: `open` makes the program show a menu, and `inMenu` then acts in
+// it. Under Wine a menu opened just after the shell's own tray window came or
+// went can close at once, for a few seconds; the user then opens it again.
+void InMenu(std::function<void()> open, std::function<void()> inMenu);
 
 }  // namespace story
 

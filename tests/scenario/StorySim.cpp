@@ -16,6 +16,12 @@ bool Done() {
     return simdesk::ScriptIsEmpty();
 }
 
+// The simulated menu stays open until the user acts.
+void InMenu(std::function<void()> open, std::function<void()> inMenu) {
+    Then(std::move(open));
+    Then(std::move(inMenu));
+}
+
 void AnswerMessageBox(const std::u16string& caption, int answer) {
     const auto& shown = simdesk::MessageBoxesShown();
     ASSERT_FALSE(shown.empty()) << "no message box to answer";

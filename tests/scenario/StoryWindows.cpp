@@ -112,6 +112,33 @@ bool Done() {
     return TheScript().steps.empty();
 }
 
+namespace {
+
+constexpr int kMenuAttempts = 15;
+constexpr DWORD kMenuRetryPause = 300;  // milliseconds
+
+// Runs as the step after the one that opened the menu: inside the menu's loop
+// when it stayed open, or back in the program's loop when it closed at once.
+// Then it opens the menu again with itself as the next step.
+std::function<void()> ActInMenu(std::function<void()> open, std::function<void()> inMenu, int attemptsLeft) {
+    return [open, inMenu, attemptsLeft] {
+        if (ShownMenu() != nullptr || attemptsLeft == 0) {
+            inMenu();
+            return;
+        }
+        TheScript().steps.push_front(ActInMenu(open, inMenu, attemptsLeft - 1));
+        Sleep(kMenuRetryPause);
+        open();
+    };
+}
+
+}  // namespace
+
+void InMenu(std::function<void()> open, std::function<void()> inMenu) {
+    Then(open);
+    Then(ActInMenu(open, std::move(inMenu), kMenuAttempts));
+}
+
 void AnswerMessageBox(const std::u16string& caption, int answer) {
     HWND box = FindWindowW(L"#32770", reinterpret_cast<LPCWSTR>(caption.c_str()));
     ASSERT_NE(box, nullptr) << "no message box to answer";

@@ -190,19 +190,18 @@ TEST_F(TrayStory, TheCloseBoxAsksLikeQuitAndTheIconIsGoneAfterTheExit) {
 TEST_F(TrayStory, TheTrayMenuOffersAboutSettingsAndExit) {
     std::u16string aboutCaption, aboutVersion, settingsCaption, exitQuestion;
     bool menuShown = false, nothingAfterEsc = false;
+    const auto rightClick = [] { ClickTrayIcon(WM_RBUTTONUP); };
     // Esc: the menu closes and nothing opens.
-    story::Then([] { ClickTrayIcon(WM_RBUTTONUP); });
-    story::Then([&] {
+    story::InMenu(rightClick, [&] {
         menuShown = story::ShownMenu() != nullptr;
         story::DismissMenu();
     });
     story::Then([&] {
         nothingAfterEsc = story::ShownMenu() == nullptr && IsWindowEnabled(MainWindow()) &&
                           story::FindProgramWindow(u"О программе...") == nullptr;
-        ClickTrayIcon(WM_RBUTTONUP);
     });
     // The first entry: About.
-    story::Then([] { story::ChooseMenuEntry(1); });
+    story::InMenu(rightClick, [] { story::ChooseMenuEntry(1); });
     story::Then([&] {
         HWND about = story::FindProgramWindow(u"О программе...", u"#32770");
         ASSERT_NE(about, nullptr);
@@ -211,8 +210,7 @@ TEST_F(TrayStory, TheTrayMenuOffersAboutSettingsAndExit) {
         story::Click(about, IDOK);
     });
     // The second: Settings.
-    story::Then([] { ClickTrayIcon(WM_RBUTTONUP); });
-    story::Then([] { story::ChooseMenuEntry(2); });
+    story::InMenu(rightClick, [] { story::ChooseMenuEntry(2); });
     story::Then([&] {
         HWND settings = story::FindProgramWindow(u"Настройки", u"#32770");
         ASSERT_NE(settings, nullptr);
@@ -220,8 +218,7 @@ TEST_F(TrayStory, TheTrayMenuOffersAboutSettingsAndExit) {
         story::Click(settings, IDCANCEL);
     });
     // Past the separator: Exit, which asks first.
-    story::Then([] { ClickTrayIcon(WM_RBUTTONUP); });
-    story::Then([] { story::ChooseMenuEntry(3); });
+    story::InMenu(rightClick, [] { story::ChooseMenuEntry(3); });
     story::Then([&] {
         exitQuestion = story::MessageBoxText(u"Vintra");
         story::AnswerMessageBox(u"Vintra", IDOK);
@@ -332,8 +329,9 @@ TEST_F(TrayStory, TheStartUpStateFollowsStartMinimize) {
         bool icon;
     };
     const Case cases[] = {
+        {"0 restores a window saved minimised, in front", u"0", u"0", true, true, false, false},
         // The placement puts it into the tray first; KeepInTray keeps the icon.
-        {"0 restores a window saved minimised", u"0", u"1", true, true, false, true},
+        {"0 restores a window saved minimised into the tray", u"0", u"1", true, true, false, true},
         {"1 with MinimizeToTray starts in the tray", u"1", u"1", false, false, true, true},
         {"1 without MinimizeToTray starts on the taskbar", u"1", u"0", false, true, true, false},
         {"2 as the placement says: normal", u"2", u"1", false, true, false, false},
@@ -370,7 +368,9 @@ TEST_F(TrayStory, TheStartUpStateFollowsStartMinimize) {
         EXPECT_EQ(visible, c.visible);
         EXPECT_EQ(iconic, c.iconic);
         EXPECT_EQ(icon, c.icon);
-        if (c.startMinimize[0] == u'0') {
+        // Where an icon came, Wine's shell shows its own tray window a moment
+        // later, from another process, and that may take the foreground.
+        if (c.startMinimize[0] == u'0' && !c.icon) {
             EXPECT_TRUE(inFront);
         }
     }
