@@ -15,27 +15,11 @@
 #include "e2e/TestWindow.h"
 #include "e2e/Typing.h"
 #include "e2e/VintraProcess.h"
+#include "e2e/VintraWindows.h"
 
 #include <string>
 
 namespace {
-
-constexpr DWORD kAppearMs = 10000;
-constexpr DWORD kExitMs = 10000;
-// Long enough for a window that would come to have come.
-constexpr DWORD kAbsentMs = 1500;
-
-const WCHAR kDialogClass[] = L"#32770";
-const WCHAR kMainCaption[] = L"Vintra Light";
-const WCHAR kAgreementCaption[] = L"Dialog";
-const WCHAR kConfirmCaption[] = L"Vintra";
-const WCHAR kCommon[] = L"Options\\Common";
-const WCHAR kMain[] = L"Options\\Windows\\Main";
-
-constexpr int kAcceptBox = 1091;
-constexpr int kAgreementText = 1092;
-constexpr int kHide = 1;
-constexpr int kQuit = 2;
 
 std::wstring vintraPath;
 

@@ -14,27 +14,17 @@
 #include "e2e/TestWindow.h"
 #include "e2e/TrayUi.h"
 #include "e2e/VintraProcess.h"
+#include "e2e/VintraWindows.h"
 
 #include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr DWORD kAppearMs = 10000;
 constexpr DWORD kShotMs = 30000;
 // Room around a window; its rectangle already holds the frame Wine draws.
 constexpr LONG kMargin = 0;
 
-const WCHAR kDialogClass[] = L"#32770";
-const WCHAR kAgreementCaption[] = L"Dialog";
-const WCHAR kMainCaption[] = L"Vintra Light";
-const WCHAR kConfirmCaption[] = L"Vintra";
-const WCHAR kAboutCaption[] = L"О программе...";
-const WCHAR kSettingsCaption[] = L"Настройки";
-
-constexpr int kAcceptBox = 1091;
-constexpr int kHide = 1;
-constexpr int kQuit = 2;
 constexpr int kTabs = 1002;
 constexpr int kGeneralTab = 1;
 

@@ -17,28 +17,13 @@
 #include "e2e/TrayUi.h"
 #include "e2e/Typing.h"
 #include "e2e/VintraProcess.h"
+#include "e2e/VintraWindows.h"
 
 #include <string>
 #include <utility>
 
 namespace {
 
-constexpr DWORD kAppearMs = 10000;
-constexpr DWORD kExitMs = 10000;
-// Long enough for a window that would come to have come.
-constexpr DWORD kAbsentMs = 1500;
-
-const WCHAR kDialogClass[] = L"#32770";
-const WCHAR kMainCaption[] = L"Vintra Light";
-const WCHAR kConfirmCaption[] = L"Vintra";
-const WCHAR kAboutCaption[] = L"О программе...";
-const WCHAR kSettingsCaption[] = L"Настройки";
-const WCHAR kCommon[] = L"Options\\Common";
-const WCHAR kMain[] = L"Options\\Windows\\Main";
-
-// The main window's buttons.
-constexpr int kHide = 1;
-constexpr int kOpenSettings = 1001;
 // The About dialog's line with the name and the version.
 constexpr int kNameAndVersion = 1001;
 // The page "Программа": the combination's radio buttons and the layout box.
