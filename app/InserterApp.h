@@ -22,6 +22,9 @@ public:
 
     bool InstallHooks();
     bool RemoveHooks();
+    // Copies "HotKey2" and "Ru" into the fields the hook reads: after loading
+    // them, and after the settings dialog's OK.
+    void RefreshHookCopies();
 
     MainDialog mainDialog;
     HHOOK keyboardHook = nullptr;

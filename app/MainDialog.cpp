@@ -109,9 +109,8 @@ void MainDialog::OpenSettings() {
     if (settings.ShowModal(SettingsDialog::templateId, Handle()) != IDOK) return;
     InserterApp& app = TheApp();
     app.ApplyAutostart();
-    // The hook reads its own copies, so the new combination works from now on.
-    app.hotKeyMode = app.hotKey2.GetValue();
-    app.ruOnly = app.ru.GetValue();
+    // The new combination works from now on.
+    app.RefreshHookCopies();
 }
 
 void MainDialog::OpenAbout() {
