@@ -2,7 +2,7 @@
 // hiding into the tray and coming back, the tray menu's entries, the About
 // dialog, the settings dialog changing the key combination without a
 // restart, starting hidden in the tray, and leaving through the tray menu.
-// The driver is another process: it clicks Wine's tray icon with SendInput
+// The driver is another process: it clicks the tray icon with SendInput
 // and posts keys to the menu window, since another process cannot read a
 // menu; each entry is known by what it opens.
 //
@@ -52,7 +52,7 @@ struct Seen {
 
 void SummariseWhatWasMissing() {
     const std::pair<bool, const char*> pieces[] = {
-        {seen.trayIcon, "an icon in Wine's tray after \"Скрыть\""},
+        {seen.trayIcon, "an icon in the tray after \"Скрыть\""},
         {seen.trayMenu, "a tray menu on a right click (or the posted callback message)"},
         {seen.about, "the About dialog \"О программе...\""},
         {seen.settings, "the settings dialog \"Настройки\""},
@@ -173,7 +173,7 @@ void HideIntoTrayAndBack(Session& session) {
     Check(WaitUntilGone(mainWindow, kAppearMs) && IsWindow(mainWindow), "\"Скрыть\" hides the main window");
     session.tray.icon = WaitForNewTrayIcon(before, kAppearMs);
     seen.trayIcon = session.tray.icon != nullptr;
-    if (Check(session.tray.icon != nullptr, "\"Скрыть\" puts an icon into Wine's tray")) {
+    if (Check(session.tray.icon != nullptr, "\"Скрыть\" puts an icon into the tray")) {
         const std::wstring tip = ReadableTrayTip(session.tray.icon);
         if (tip.empty())
             Note("the icon's tip cannot be read from another process");
@@ -181,7 +181,7 @@ void HideIntoTrayAndBack(Session& session) {
             Check(tip == L"Vintra\n1.0 ver.", "the icon's tip reads \"Vintra\", then \"1.0 ver.\" (got \"" +
                                                   OneLine(tip) + "\")");
     } else {
-        Note("Wine's tray: " + DescribeTrayIcons());
+        Note("the tray: " + DescribeTrayIcons());
         Note("the stories go on with the tray's callback message posted to the main window");
     }
     ClickTray(session.tray, false);
@@ -356,7 +356,7 @@ void StartsHiddenInTheTray() {
     Check(!IsWindowVisible(mainWindow), "\"StartMinimize\" 1: the main window starts hidden");
     if (!Check(session.tray.icon != nullptr, "\"StartMinimize\" 1: the program's icon is in the tray")) {
         Note("Vintra's windows: " + session.vintra.DescribeWindows());
-        Note("Wine's tray: " + DescribeTrayIcons() + "; before the start: " + trayBefore);
+        Note("the tray: " + DescribeTrayIcons() + "; before the start: " + trayBefore);
         session.tray.icon = WaitForNewTrayIcon(before, kAppearMs);
         Note(session.tray.icon != nullptr ? "the icon came late" : "10 s later still no icon");
     }

@@ -45,6 +45,11 @@ BOOL CALLBACK CollectByClass(HWND window, LPARAM context) {
     return TRUE;
 }
 
+BOOL CALLBACK CollectAny(HWND window, LPARAM context) {
+    reinterpret_cast<ClassSearch*>(context)->found.push_back(window);
+    return TRUE;
+}
+
 std::vector<HWND> TopLevelOfClass(LPCWSTR className, DWORD processId, bool visibleOnly) {
     ClassSearch search{className, processId, visibleOnly, {}};
     EnumWindows(CollectByClass, reinterpret_cast<LPARAM>(&search));
@@ -79,11 +84,14 @@ INPUT MouseEvent(DWORD flags, POINT point) {
 }  // namespace
 
 std::vector<HWND> TrayIconWindows() {
-    std::vector<HWND> icons;
-    for (HWND tray : TopLevelOfClass(kStandaloneTrayClass, 0, false))
-        for (HWND icon : ChildrenOfClass(tray, kTrayIconClass)) icons.push_back(icon);
-    // Icons docked into a tray of the display's own would be top-level.
-    for (HWND icon : TopLevelOfClass(kTrayIconClass, 0, false)) icons.push_back(icon);
+    // Docked into the desktop's tray (a panel's), an icon window is a child
+    // of the window Wine made for the panel; in Wine's own tray window, a
+    // child of that; either way a descendant of some top-level window.
+    std::vector<HWND> icons = TopLevelOfClass(kTrayIconClass, 0, false);
+    ClassSearch topLevel{nullptr, 0, false, {}};
+    EnumWindows(CollectAny, reinterpret_cast<LPARAM>(&topLevel));
+    for (HWND window : topLevel.found)
+        for (HWND icon : ChildrenOfClass(window, kTrayIconClass)) icons.push_back(icon);
     return icons;
 }
 
@@ -99,16 +107,20 @@ HWND WaitForNewTrayIcon(const std::vector<HWND>& before, DWORD milliseconds) {
 
 std::string DescribeTrayIcons() {
     std::string text;
-    for (HWND tray : TopLevelOfClass(kStandaloneTrayClass, 0, false)) {
-        text += std::string(text.empty() ? "" : "; ") + "tray window" + (IsWindowVisible(tray) ? "" : " (hidden)") + ":";
-        for (HWND icon : ChildrenOfClass(tray, kTrayIconClass)) {
-            char handle[32];
-            wsprintfA(handle, " %p%s", static_cast<void*>(icon),
-                      (GetWindowLongW(icon, GWL_STYLE) & WS_VISIBLE) != 0 ? "" : " (hidden)");
-            text += handle;
-        }
+    for (HWND icon : TrayIconWindows()) {
+        WCHAR parentClass[64] = {};
+        GetClassNameW(GetAncestor(icon, GA_ROOT), parentClass, 64);
+        RECT rect = {};
+        GetWindowRect(icon, &rect);
+        char line[160];
+        wsprintfA(line, "%sicon %p%s at (%ld,%ld) in %ls", text.empty() ? "" : "; ", static_cast<void*>(icon),
+                  (GetWindowLongW(icon, GWL_STYLE) & WS_VISIBLE) != 0 ? "" : " (hidden)", rect.left, rect.top,
+                  GetAncestor(icon, GA_ROOT) == icon ? L"no tray window" : parentClass);
+        text += line;
     }
-    return text.empty() ? "no tray window" : text;
+    const bool standalone = !TopLevelOfClass(kStandaloneTrayClass, 0, false).empty();
+    if (text.empty()) text = "no icon window";
+    return text + (standalone ? " (Wine's own tray window is up)" : "");
 }
 
 std::wstring ReadableTrayTip(HWND icon) {
@@ -130,7 +142,7 @@ std::wstring ReadableTrayTip(HWND icon) {
 }
 
 std::string TrayTarget::How() const {
-    return icon != nullptr ? "a click on Wine's tray icon" : "the callback message posted to the main window";
+    return icon != nullptr ? "a click on the tray icon" : "the callback message posted to the main window";
 }
 
 void ClickTray(const TrayTarget& tray, bool right) {

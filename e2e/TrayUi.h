@@ -1,9 +1,9 @@
 // Vintra's tray icon and tray menu seen from another process on Wine's
-// desktop. Without a notification area on the display Wine shows a small
-// tray window of its own whose icons are child windows; a click on one with
-// SendInput reaches the icon's owner as its callback message. Where no such
-// icon window shows, the callback message is posted to the owner instead, as
-// the icon would send it.
+// desktop. Each icon is a window of Wine's: docked into the desktop's own
+// tray (a panel's) where the display has one, else a child of a small tray
+// window of Wine's own. A click on it with SendInput reaches the icon's owner
+// as its callback message. Where no such icon window shows, the callback
+// message is posted to the owner instead, as the icon would send it.
 #pragma once
 
 #include "Platform.h"
@@ -17,7 +17,7 @@ std::vector<HWND> TrayIconWindows();
 // A visible tray icon window not among `before`, waited for; null when none
 // came.
 HWND WaitForNewTrayIcon(const std::vector<HWND>& before, DWORD milliseconds);
-// Every icon window of Wine's tray with its state, for a failure's report.
+// Every tray icon window with its state and place, for a failure's report.
 std::string DescribeTrayIcons();
 // Whatever the icon window tells another process about its tip: its window
 // text, or the text of a tooltip window of the tray's process; empty when

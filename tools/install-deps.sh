@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the builds and the Wine harness need, only
-# those that are missing (as root; apt-get). Used by tools/test.sh and
-# tools/run.sh, so both work on a fresh machine.
+# Installs the Debian packages that the builds, the Wine harness and the
+# tools need, only those that are missing (as root; apt-get). Used by
+# tools/test.sh and tools/run.sh, so both work on a fresh machine.
+#
+#   tools/install-deps.sh          everything the test command needs
+#   tools/install-deps.sh run      only what tools/run.sh needs (no browser)
 set -uo pipefail
 
 say() { printf '\n=== %s\n' "$*"; }
 
+# Building, and running under Wine on a virtual desktop.
 PACKAGES=(cmake make g++ googletest libbenchmark-dev
           g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-          wine64 xvfb xauth x11-xkb-utils locales imagemagick)
+          wine64 xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils openbox tint2
+          locales imagemagick
+          # The virtual desktop shown in a web browser.
+          x11vnc websockify novnc)
+if [ "${1:-}" != run ]; then
+  # The browser test of tools/run.sh: Debian's Chromium, driven from Node.js.
+  PACKAGES+=(chromium)
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
+fi
 missing=()
 for package in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -17,33 +17,21 @@ started=$(date +%s)
 # --- Packages -----------------------------------------------------------------
 bash "$ROOT/tools/install-deps.sh" || exit 1
 
-# --- Virtual display and a fresh Wine prefix ------------------------------------
+# --- A virtual desktop and a fresh Wine prefix ---------------------------------
+source "$ROOT/tools/desktop.sh"
 mkdir -p "$VINTRA_WINE_DIR"
-xvfb_pid=""
 cleanup() {
   "$VINTRA_WINESERVER" -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  vintra_desktop_stop
   rm -f "$VINTRA_DISPLAY_FILE"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-say "Starting a virtual display"
-# Xvfb picks a free display number and writes it to the given descriptor.
-rm -f "$VINTRA_DISPLAY_FILE.number"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$VINTRA_DISPLAY_FILE.number" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$VINTRA_DISPLAY_FILE.number" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ ! -s "$VINTRA_DISPLAY_FILE.number" ]; then
-  echo "Xvfb did not start" >&2
-  exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$VINTRA_DISPLAY_FILE.number")"
-rm -f "$VINTRA_DISPLAY_FILE.number"
+say "Starting a virtual desktop (Xvfb, openbox, tint2)"
+# Wine's windows are ordinary managed windows there, with a window manager
+# and a tray, as on a user's desktop.
+vintra_desktop_start "$VINTRA_WINE_DIR/desktop" || exit 1
 echo "$DISPLAY" >"$VINTRA_DISPLAY_FILE"
 echo "display $DISPLAY"
 

@@ -30,9 +30,6 @@ vintra_wine_make_prefix() {
     if ! vintra_wine_prefix_ready; then
       rm -rf "$WINEPREFIX"
       "$VINTRA_WINE64" wineboot -i >/dev/null 2>&1
-      # Without a window manager, hiding a "managed" top-level window waits
-      # about 2 s for one; unmanaged windows draw their own captions.
-      "$VINTRA_WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       "$VINTRA_WINESERVER" -w
       vintra_wine_prefix_ready || { echo "wine: could not create the prefix $WINEPREFIX" >&2; exit 1; }
     fi
@@ -53,6 +50,8 @@ vintra_use_run_display() {
 # that started them and keep its standard output: a test runner reading that
 # output would wait for them forever. Started here first, with no output of
 # ours to hold; when they already run this takes a fraction of a second.
+# "-r": a plain wineboot is a user's logon and also starts the Startup
+# folder's items, Vintra's own shortcut among them.
 vintra_wine_start_services() {
-  "$VINTRA_WINE64" wineboot </dev/null >/dev/null 2>&1
+  "$VINTRA_WINE64" wineboot -r </dev/null >/dev/null 2>&1
 }

@@ -6,7 +6,8 @@
 #   tools/wine-exec.sh program.exe [arguments...]
 #
 # The display is $DISPLAY, else the one tools/test.sh started for the run,
-# else a private Xvfb just for this program (slower: Wine starts afresh).
+# else a private virtual desktop just for this program (slower: Wine starts
+# afresh).
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
@@ -15,11 +16,15 @@ if [ $# -lt 1 ]; then
   exit 2
 fi
 
+private=0
 if ! vintra_use_run_display; then
-  # No display at all: run this script again inside a private one; the
-  # wineserver goes with it, since Wine's desktop belongs to that display.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    env VINTRA_PRIVATE_DISPLAY=1 "$0" "$@"
+  # No display at all: a desktop of our own; the wineserver goes with it,
+  # since Wine's desktop belongs to that display.
+  source "$VINTRA_ROOT/tools/desktop.sh"
+  private_dir="$(mktemp -d)"
+  trap '"$VINTRA_WINESERVER" -k 2>/dev/null; vintra_desktop_stop; rm -rf "$private_dir"' EXIT
+  vintra_desktop_start "$private_dir" || exit 1
+  private=1
 fi
 
 vintra_wine_prefix_ready || vintra_wine_make_prefix || exit 1
@@ -27,7 +32,7 @@ vintra_wine_start_services
 
 "$VINTRA_WINE64" "$@"
 status=$?
-if [ "${VINTRA_PRIVATE_DISPLAY:-0}" = 1 ]; then
+if [ "$private" = 1 ]; then
   "$VINTRA_WINESERVER" -k 2>/dev/null
   "$VINTRA_WINESERVER" -w 2>/dev/null
 fi

@@ -64,8 +64,9 @@ TEST_F(AboutDialogTest, EnterEndsItWithOkEscAndTheCloseBoxWithCancel) {
         SCOPED_TRACE(c.what);
         AboutDialog dialog;
         const INT_PTR result = ModalScript::Run(dialog, AboutDialog::templateId, {[&] {
-            // Keys go to the focused control; the dialog's loop routes them.
-            HWND target = c.message == WM_KEYDOWN ? GetFocus() : dialog.Handle();
+            // The dialog's loop routes a key sent to any of its controls; the
+            // focus itself may still be on its way from a window manager.
+            HWND target = c.message == WM_KEYDOWN ? GetDlgItem(dialog.Handle(), IDOK) : dialog.Handle();
             PostMessageW(target, c.message, c.wParam, 0);
         }});
         EXPECT_EQ(result, c.result);

@@ -282,9 +282,15 @@ TEST_F(MenuApi, AnEmptyMenuIsNotShownThoughTheOwnerHearsOfIt) {
 }
 
 // A menu that would cross an edge of the screen is moved back inside.
-TEST_F(TrackedMenu, TheMenuStaysOnTheScreen) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
+// Kept on the work area: with a taskbar along the bottom edge a menu opened
+// near it lies above the taskbar.
+TEST_F(TrackedMenu, TheMenuStaysOnTheWorkArea) {
+    RECT workArea{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0));
+    const int width = workArea.right;
+    const int height = workArea.bottom;
+    ASSERT_EQ(workArea.left, 0);
+    ASSERT_EQ(workArea.top, 0);
     struct Case {
         const char* what;
         POINT at;

@@ -1,5 +1,7 @@
-// user32: SystemParametersInfoW, as far as the non-client metrics.
+// user32: SystemParametersInfoW, as far as the non-client metrics and the
+// work area.
 #include "GdiState.h"
+#include "WindowManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -44,6 +46,11 @@ NONCLIENTMETRICSW DesktopMetrics() {
 // The caller's structure may be the full one or the older one without the
 // padded border width; only as many bytes as it declares are written.
 BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID value, UINT) {
+    if (action == SPI_GETWORKAREA && value != nullptr) {
+        const RECT workArea{0, 0, simdesk::detail::kScreenWidth, simdesk::detail::kScreenHeight};
+        std::memcpy(value, &workArea, sizeof(workArea));
+        return TRUE;
+    }
     if (action != SPI_GETNONCLIENTMETRICS || value == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

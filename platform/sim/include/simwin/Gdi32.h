@@ -155,6 +155,7 @@ static_assert(sizeof(BITMAP) == 32);
 #define BF_MIDDLE 0x0800
 
 #define SPI_GETNONCLIENTMETRICS 0x0029
+#define SPI_GETWORKAREA 0x0030
 
 // Device contexts.
 HDC WINAPI GetDC(HWND window);
