@@ -89,6 +89,7 @@ else
     fail "port $VIEW_PORT is already in use; set VINTRA_VIEW_PORT to a free port"
   say "Starting a virtual desktop (Xvfb, openbox, tint2)"
   vintra_desktop_start "$RUN_HOME/desktop" || fail "the virtual desktop did not start"
+  say "The virtual desktop is the display $DISPLAY"
   say "Starting the VNC server and noVNC on localhost"
   # x11vnc picks a free port of its own and prints it as PORT=n.
   setsid x11vnc -display "$DISPLAY" -localhost -nopw -forever -shared -noxdamage -autoport 5900 \

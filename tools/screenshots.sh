@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of Vintra's windows for the README: runs the built Vintra.exe under
-# Wine, in a fresh prefix of its own, on a virtual display of its own and in
+# Wine, in a fresh prefix of its own, on a virtual desktop of its own and in
 # a Russian locale, and saves a PNG of each window as the screenshot driver
 # brings it up: the first start's agreement, the main window, the tray menu,
 # the About dialog and both pages of the settings. Builds nothing: run it
@@ -26,24 +26,17 @@ command -v import >/dev/null || { echo "imagemagick's import is missing (tools/i
 WORK="$ROOT/build/screenshots/requests"
 rm -rf "$WORK" && mkdir -p "$WORK" "$OUT" "$VINTRA_WINE_DIR"
 
-xvfb_pid=""
+source "$ROOT/tools/desktop.sh"
 cleanup() {
   "$VINTRA_WINESERVER" -k >/dev/null 2>&1
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  vintra_desktop_stop
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-number_file="$VINTRA_WINE_DIR/display.number"
-rm -f "$number_file"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$number_file" ] && break
-  sleep 0.1
-done
-[ -s "$number_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+# The desktop a user has: window frames of the window manager, the tray in
+# the panel.
+vintra_desktop_start "$VINTRA_WINE_DIR/desktop" || exit 1
 
 # Russian texts of Wine's own (message box buttons) and its Cyrillic code
 # page; the machine need not have the locale, so it is made here.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The project's test command: installs what is missing (Debian, as root),
 # builds both presets and runs every suite: the simulated desktop's under
-# sanitizers, then the Windows build's under Wine, the end-to-end test with
-# them. Exits non-zero if anything failed to build or pass.
+# sanitizers, then the Windows build's under Wine on a virtual desktop, the
+# end-to-end tests with them, and tools/run.sh seen in a browser. Exits
+# non-zero if anything failed to build or pass.
 #
 #   tools/test.sh
 set -uo pipefail
@@ -75,6 +76,12 @@ exe_size() {
 }
 step "Size of Vintra.exe" exe_size
 step "Test win64 (Wine, end-to-end)" ctest --preset win64
+# tools/run.sh as a newcomer uses it without a display: the program seen in
+# Debian's Chromium through noVNC, then Ctrl+C. Its own desktop and prefix.
+browser_test() {
+  (cd "$ROOT/e2e/browser" && npm ci --no-audit --no-fund --loglevel=error && node --test)
+}
+step "Test tools/run.sh in a browser" browser_test
 # The benchmarks are built and run briefly so it keeps working; its ratios are
 # printed at the end. Timing is reported, never asserted.
 step "Configure bench" cmake --preset bench

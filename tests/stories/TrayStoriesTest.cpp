@@ -75,13 +75,13 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
             hidden = !IsWindowVisible(MainWindow());
             iconWhileHidden = TrayIconShown();
             ClickTrayIcon(WM_LBUTTONUP);
-            // Read at once: under Wine the shell's own tray window, shown
-            // by another process when the icon came, may take the
-            // foreground a moment later.
             shownAgain = IsWindowVisible(MainWindow()) && !IsIconic(MainWindow());
-            inFront = GetForegroundWindow() == MainWindow();
             iconAfter = TrayIconShown();
         });
+        // Read once the loop has run: with a window manager the focus of the
+        // hide and of the show arrive as events of their own, the last word
+        // being the window just shown.
+        story::Then([&] { inFront = GetForegroundWindow() == MainWindow(); });
         QuitConfirmed();
 
         EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
