@@ -46,6 +46,18 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case kTrayMessage:
         OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         break;
+    case WM_QUERYENDSESSION:
+        // Never holds up a logoff or shutdown.
+        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam != FALSE) {
+            // The session ends: once this returns the system may end the
+            // process at any moment, without WM_DESTROY.
+            Quit();
+        }
+        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, 0);
+        return TRUE;
     default:
         if (message != 0 && message == TaskbarCreatedMessage() && inTray) AddTrayIcon();
         break;
@@ -82,8 +94,7 @@ INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     case IDCANCEL:
         if (!ConfirmExit()) return 0;
-        DestroyWindow(Handle());
-        TheApp().Exit();
+        Quit();
         break;
     case IDC_MAIN_SETTINGS:
         OpenSettings();
@@ -95,6 +106,14 @@ INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     }
     return Dialog::OnCommand(wParam, lParam);
+}
+
+void MainDialog::Quit() {
+    // The window stores its placement and takes its tray icon along, then
+    // the application removes the hooks, stores the options and the profile
+    // and deletes the "Handle" record.
+    DestroyWindow(Handle());
+    TheApp().Exit();
 }
 
 bool MainDialog::ConfirmExit() {

@@ -27,6 +27,8 @@ public:
 private:
     // "Выйти", and the caption's close box: false when the user cancelled.
     bool ConfirmExit();
+    // Ends the program, storing everything; also when the session ends.
+    void Quit();
     void OpenSettings();
     void OpenAbout();
     // The window follows its show state into the tray and out of it.

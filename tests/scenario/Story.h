@@ -42,6 +42,13 @@ void AnswerMessageBox(const std::u16string& caption, int answer);
 // What the user sees in a message box: its text; empty when none is shown.
 std::u16string MessageBoxText(const std::u16string& caption);
 
+// The user logs off: every top-level window of the program gets
+// WM_QUERYENDSESSION, then WM_ENDSESSION, with TRUE when all agreed and no
+// other program refused. On the simulated desktop the process is then ended
+// as the system ends it, without any further message; on Windows a story
+// cannot end its own process, and the program goes on as it chooses. True
+// when the session ended.
+bool EndSession(bool anotherProgramRefuses = false);
 // The popup menu the program shows (class "#32768"), null when none is open.
 HWND ShownMenu();
 // The user picks the entry reached by pressing Down `downPresses` times

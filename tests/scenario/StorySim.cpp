@@ -29,6 +29,10 @@ void AnswerMessageBox(const std::u16string& caption, int answer) {
     simdesk::AnswerMessageBox(answer);
 }
 
+bool EndSession(bool anotherProgramRefuses) {
+    return simdesk::EndSession(anotherProgramRefuses);
+}
+
 std::u16string MessageBoxText(const std::u16string& caption) {
     const auto& shown = simdesk::MessageBoxesShown();
     if (shown.empty() || shown.back().caption != caption) return {};

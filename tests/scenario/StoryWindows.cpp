@@ -145,6 +145,20 @@ void AnswerMessageBox(const std::u16string& caption, int answer) {
     PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
 }
 
+bool EndSession(bool anotherProgramRefuses) {
+    const std::vector<HWND> windows = ThreadWindows();
+    const LPARAM reason = static_cast<LPARAM>(ENDSESSION_LOGOFF);
+    bool agreed = !anotherProgramRefuses;
+    for (HWND window : windows) {
+        if (!agreed) break;
+        if (IsWindow(window) && SendMessageW(window, WM_QUERYENDSESSION, 0, reason) == FALSE) agreed = false;
+    }
+    for (HWND window : windows) {
+        if (IsWindow(window)) SendMessageW(window, WM_ENDSESSION, agreed ? TRUE : FALSE, reason);
+    }
+    return agreed;
+}
+
 std::u16string MessageBoxText(const std::u16string& caption) {
     HWND box = FindWindowW(L"#32770", reinterpret_cast<LPCWSTR>(caption.c_str()));
     // The message text is the box's static control 0xFFFF.

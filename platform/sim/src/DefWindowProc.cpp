@@ -63,6 +63,8 @@ LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
         case WM_NCCREATE:
             return TRUE;
+        case WM_QUERYENDSESSION:
+            return TRUE;
         case WM_CLOSE:
             DestroyWindow(handle);
             return 0;

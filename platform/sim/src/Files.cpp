@@ -164,6 +164,7 @@ bool ResolvePath(LPCWSTR path, ResolvedPath& resolved, DWORD& error) {
 }
 
 bool IsWritable(const ResolvedPath& path) {
+    if (!ProcessAlive()) return false;
     const std::u16string folded = FoldCase(path.windows);
     for (const std::u16string& folder : TheDisk().readOnlyFolders) {
         if (folded.compare(0, folder.size(), folder) == 0 &&

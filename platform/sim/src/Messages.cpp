@@ -91,6 +91,7 @@ LRESULT WINAPI SendMessageW(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
         window->received.push_back(MSG{handle, message, wParam, lParam, Now(), {}});
         return 0;
     }
+    if (State().programEnded) return 0;
     WNDPROC procedure = window->procedure;
     return procedure != nullptr ? procedure(handle, message, wParam, lParam) : DefWindowProcW(handle, message, wParam, lParam);
 }
@@ -99,6 +100,10 @@ BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterM
     if (message == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return -1;
+    }
+    if (State().programEnded) {
+        *message = MSG{nullptr, WM_QUIT, 0, 0, Now(), {}};
+        return FALSE;
     }
     // While the queue is empty the thread waits; that is when the user acts.
     while (!TakeMessage(message, window, filterMin, filterMax, true)) {
@@ -112,7 +117,7 @@ BOOL WINAPI GetMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterM
 }
 
 BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
-    if (message == nullptr) return FALSE;
+    if (message == nullptr || State().programEnded) return FALSE;
     return TakeMessage(message, window, filterMin, filterMax, (removeMessage & PM_REMOVE) != 0) ? TRUE : FALSE;
 }
 

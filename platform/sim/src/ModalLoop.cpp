@@ -11,6 +11,8 @@ namespace simdesk::detail {
 bool RunModalLoop(const std::function<bool()>& ended, const std::function<void(MSG&)>& deliver,
                   const std::string& what) {
     while (!ended()) {
+        // An ended process runs no loop of its own any more.
+        if (State().programEnded) return false;
         MSG message{};
         if (TakeQueuedMessage(message)) {
             if (message.message == WM_QUIT) {

@@ -177,6 +177,10 @@ LSTATUS WINAPI RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPW
         std::shared_ptr<RegKey> existing = Walk(parent.key, names, false, created);
         if (existing == nullptr) return ERROR_ACCESS_DENIED;
     }
+    if (!ProcessAlive()) {
+        std::shared_ptr<RegKey> existing = Walk(parent.key, names, false, created);
+        if (existing == nullptr) return ERROR_ACCESS_DENIED;
+    }
     std::shared_ptr<RegKey> target = Walk(parent.key, names, true, created);
     *result = NewHandle(target, desired);
     if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
@@ -221,6 +225,7 @@ DWORD StoredSize(DWORD type, const BYTE* data, DWORD size) {
 
 LSTATUS WINAPI RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type, const BYTE* data,
                               DWORD size) {
+    if (!ProcessAlive()) return ERROR_ACCESS_DENIED;
     OpenKey open;
     if (LSTATUS status = Lookup(key, open); status != ERROR_SUCCESS) return status;
     if (!(open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
@@ -261,6 +266,7 @@ LSTATUS WINAPI RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD reserved, L
 }
 
 LSTATUS WINAPI RegDeleteValueW(HKEY key, LPCWSTR valueName) {
+    if (!ProcessAlive()) return ERROR_ACCESS_DENIED;
     OpenKey open;
     if (LSTATUS status = Lookup(key, open); status != ERROR_SUCCESS) return status;
     if (!(open.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
@@ -276,6 +282,7 @@ LSTATUS WINAPI RegCloseKey(HKEY key) {
 // An empty or null sub-key empties the given key itself (its sub-keys and
 // values go, the key stays) and reports success, as the shell does.
 LSTATUS WINAPI SHDeleteKeyW(HKEY key, LPCWSTR subKey) {
+    if (!ProcessAlive()) return ERROR_ACCESS_DENIED;
     OpenKey parent;
     if (LSTATUS status = Lookup(key, parent); status != ERROR_SUCCESS) return status;
     std::vector<std::u16string> names;

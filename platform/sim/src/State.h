@@ -92,6 +92,8 @@ struct DesktopState {
     std::u16string programPath;
     DWORD nextProcessId = 0x2000;
     DWORD lastError = 0;
+    // The user's session ended and took the program's process with it.
+    bool programEnded = false;
 };
 
 DesktopState& State();

@@ -12,6 +12,10 @@ namespace simdesk::detail {
 
 // True while StartNextRun resets the desktop: the storage keeps its contents.
 bool KeepingStorage();
+// False once the program's process was ended with the user's session: what
+// its code still does (the C++ unwinding after the loops) reaches neither
+// the registry nor the disk, as nothing of an ended process runs at all.
+bool ProcessAlive();
 
 // A Windows path resolved onto the host.
 struct ResolvedPath {

@@ -59,6 +59,17 @@ bool ScriptIsEmpty();
 // left. The default prints the reason and aborts; the loop then gets WM_QUIT.
 void SetStallHandler(std::function<void(const std::string& reason)> handler);
 
+// The user logs off. Every top-level window of the program, shown or
+// hidden, gets WM_QUERYENDSESSION; unless one answers FALSE (or another
+// program refuses), each then gets WM_ENDSESSION with TRUE and the program's
+// process is ended as the system ends it: no message reaches it any more,
+// each of its loops returns at once as on WM_QUIT, and nothing its code
+// still does reaches the registry or the disk, until the next run or Reset.
+// Otherwise each gets WM_ENDSESSION with FALSE and the session goes on.
+// True when the session ended.
+bool EndSession(bool anotherProgramRefuses = false);
+bool ProgramProcessEnded();
+
 // A message box the program showed, and how the user answers the next one.
 struct ShownMessageBox {
     HWND owner = nullptr;

@@ -102,6 +102,9 @@ typedef struct tagCREATESTRUCTW {
 } CREATESTRUCTW;
 
 // Window messages.
+// lParam of WM_QUERYENDSESSION and WM_ENDSESSION: the user logs off (rather
+// than the system shutting down).
+#define ENDSESSION_LOGOFF 0x80000000
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
@@ -116,8 +119,10 @@ typedef struct tagCREATESTRUCTW {
 #define WM_GETTEXTLENGTH 0x000E
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
+#define WM_QUERYENDSESSION 0x0011
 #define WM_QUIT 0x0012
 #define WM_ERASEBKGND 0x0014
+#define WM_ENDSESSION 0x0016
 #define WM_SHOWWINDOW 0x0018
 #define WM_ACTIVATEAPP 0x001C
 #define WM_CANCELMODE 0x001F

@@ -1,0 +1,134 @@
+// The user's session ends while the program runs (a logoff or a shutdown;
+// the program starts with the session, so this happens at every logoff). The
+// system asks and tells each window, then ends the process without
+// WM_DESTROY: whatever the program keeps must be stored by then.
+#include "app/InserterApp.h"
+#include "app/ProgramEntry.h"
+#include "scenario/Story.h"
+#include "stories/StoredValues.h"
+
+namespace {
+
+constexpr int kSettingsButton = 1001;
+constexpr int kAltRadio = 1005;
+constexpr int kRuBox = 1006;
+constexpr int kAcceptBox = 1091;
+
+HWND MainWindow() {
+    return story::FindProgramWindow(u"Vintra Light", u"#32770");
+}
+
+HWND Agreement() {
+    return story::FindProgramWindow(u"Dialog", u"#32770");
+}
+
+HWND Settings() {
+    return story::FindProgramWindow(u"Настройки", u"#32770");
+}
+
+HWND ProgramPage() {
+    HWND settings = Settings();
+    if (settings == nullptr) return nullptr;
+    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, kRuBox) != nullptr) return child;
+    return nullptr;
+}
+
+// The shell knows an icon of this window exactly when it lets it be modified.
+bool TrayIconOf(HWND window) {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof(data);
+    data.hWnd = window;
+    return window != nullptr && Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+class SessionEndStory : public StoryTest {
+protected:
+    // The first start was done long ago: no agreement.
+    void SkipTheAgreement() { ASSERT_TRUE(StoreText(u"Options\\Windows\\Main", u"CloseMinimize", u"0")); }
+};
+
+// A combination confirmed with OK, the window hidden in the tray, then the
+// logoff: the options, the placement and the deleted "Handle" are stored as
+// "Выйти" stores them, the hooks and the icon are gone.
+TEST_F(SessionEndStory, ALogoffStoresWhatQuittingStores) {
+    SkipTheAgreement();
+    HWND window = nullptr;
+    bool iconBefore = false, ended = false;
+    story::Then([] { story::Click(MainWindow(), kSettingsButton); });
+    story::Then([] { story::Click(ProgramPage(), kAltRadio); });
+    story::Then([] { story::Click(Settings(), IDOK); });
+    story::Then([] { story::Click(MainWindow(), IDOK); });
+    story::Then([&] {
+        window = MainWindow();
+        iconBefore = TrayIconOf(window);
+        ASSERT_TRUE(StoredText(u"Options\\Windows\\Main", u"Handle").has_value());
+        ended = story::EndSession();
+    });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_TRUE(ended) << "the program never holds up a logoff";
+    EXPECT_TRUE(iconBefore);
+    EXPECT_EQ(StoredText(u"Options\\Common", u"HotKey2"), u"1");
+    EXPECT_EQ(StoredText(u"Options\\Common", u"ConfirmExit"), u"1");
+    EXPECT_TRUE(StoredBytes(u"Options\\Windows\\Main", u"plmnt").has_value());
+    EXPECT_FALSE(StoredText(u"Options\\Windows\\Main", u"Handle").has_value());
+    EXPECT_EQ(StoredText(u"Profiles", u"Profile"), u"Default");
+    EXPECT_EQ(TheApp().keyboardHook, nullptr);
+    EXPECT_EQ(TheApp().focusHook, nullptr);
+    EXPECT_FALSE(TrayIconOf(window));
+}
+
+// The first run's logoff leaves the first start done: the next start shows
+// no agreement, and every value is there as after "Выйти".
+TEST_F(SessionEndStory, ALogoffDuringTheFirstRunKeepsTheAgreementAnswered) {
+    bool ended = false;
+    story::Then([] { story::Click(Agreement(), kAcceptBox); });
+    story::Then([] { story::Click(Agreement(), IDOK); });
+    story::Then([&] {
+        ASSERT_NE(MainWindow(), nullptr);
+        ended = story::EndSession();
+    });
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+    EXPECT_TRUE(ended);
+    ExpectStoredAsAfterANormalExit();
+
+    RestartProgram();
+    bool agreementAgain = true, mainWindow = false;
+    story::Then([&] {
+        agreementAgain = Agreement() != nullptr;
+        mainWindow = MainWindow() != nullptr;
+        if (agreementAgain) PostMessageW(Agreement(), WM_CLOSE, 0, 0);
+        else story::Click(MainWindow(), IDCANCEL);
+    });
+    story::Then([&] {
+        if (!agreementAgain) story::AnswerMessageBox(u"Vintra", IDOK);
+    });
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+    EXPECT_FALSE(agreementAgain);
+    EXPECT_TRUE(mainWindow);
+}
+
+// Another program refused the logoff: the session goes on, and so does the
+// program, hooked, with its window and its "Handle" record.
+TEST_F(SessionEndStory, ALogoffRefusedElsewhereLeavesTheProgramRunning) {
+    SkipTheAgreement();
+    bool ended = true, running = false;
+    story::Then([&] {
+        ended = story::EndSession(true);
+        running = MainWindow() != nullptr && IsWindowVisible(MainWindow()) && TheApp().keyboardHook != nullptr &&
+                  StoredText(u"Options\\Windows\\Main", u"Handle").has_value() &&
+                  !StoredText(u"Options\\Common", u"ConfirmExit").has_value();
+        story::Click(MainWindow(), IDCANCEL);
+    });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(running);
+    EXPECT_EQ(StoredText(u"Options\\Common", u"ConfirmExit"), u"1");
+}
+
+}  // namespace
