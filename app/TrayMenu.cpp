@@ -37,6 +37,10 @@ void ShowTrayMenu(HWND owner) {
         const int command = static_cast<int>(
             TrackPopupMenuEx(menu->MenuHandle(), TPM_RETURNCMD, cursor.x, cursor.y, owner, nullptr));
         menuShown = false;
+        // The system's guidance for notification-icon menus: a message to
+        // the owner right after the menu, else a later right click may open
+        // a menu that closes at once, or none.
+        PostMessageW(owner, WM_NULL, 0, 0);
         menu->ClearItems();
         if (command > 0) PostMessageW(owner, WM_COMMAND, static_cast<WPARAM>(command), 0);
     }
