@@ -39,6 +39,8 @@ void Click(HWND dialog, int controlId);
 // identifier (IDOK, IDCANCEL ...).
 void AnswerMessageBox(const std::u16string& caption, int answer);
 
+// The user presses Enter in that message box: its default button answers.
+void PressEnterInMessageBox(const std::u16string& caption);
 // What the user sees in a message box: its text; empty when none is shown.
 std::u16string MessageBoxText(const std::u16string& caption);
 

@@ -29,6 +29,13 @@ void AnswerMessageBox(const std::u16string& caption, int answer) {
     simdesk::AnswerMessageBox(answer);
 }
 
+void PressEnterInMessageBox(const std::u16string& caption) {
+    const auto& shown = simdesk::MessageBoxesShown();
+    ASSERT_FALSE(shown.empty()) << "no message box to press Enter in";
+    EXPECT_EQ(simdesk::ToUtf8(shown.back().caption), simdesk::ToUtf8(caption));
+    simdesk::PressEnterInMessageBox();
+}
+
 bool EndSession(bool anotherProgramRefuses) {
     return simdesk::EndSession(anotherProgramRefuses);
 }

@@ -145,6 +145,14 @@ void AnswerMessageBox(const std::u16string& caption, int answer) {
     PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(answer), 0);
 }
 
+void PressEnterInMessageBox(const std::u16string& caption) {
+    HWND box = FindWindowW(L"#32770", reinterpret_cast<LPCWSTR>(caption.c_str()));
+    ASSERT_NE(box, nullptr) << "no message box to press Enter in";
+    // The box's own loop turns Enter into its default button's command.
+    PostMessageW(box, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(box, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+}
+
 bool EndSession(bool anotherProgramRefuses) {
     const std::vector<HWND> windows = ThreadWindows();
     const LPARAM reason = static_cast<LPARAM>(ENDSESSION_LOGOFF);

@@ -104,6 +104,24 @@ TEST_F(FirstStartStory, AcceptingShowsTheMainWindowAndQuittingStoresEveryValue) 
     EXPECT_FALSE(IsWindow(TheApp().MainWindowHandle()));
 }
 
+// Cancel is the confirmation's default button: Enter, pressed before the
+// question was read, keeps the program running.
+TEST_F(FirstStartStory, EnterAtTheConfirmationKeepsTheProgramRunning) {
+    bool running = false;
+    story::Then([] { story::Click(Agreement(), kAcceptBox); });
+    story::Then([] { story::Click(Agreement(), IDOK); });
+    story::Then([] { story::Click(MainWindow(), IDCANCEL); });
+    story::Then([] { story::PressEnterInMessageBox(u"Vintra"); });
+    story::Then([&] {
+        running = MainWindow() != nullptr && IsWindowVisible(MainWindow()) && TheApp().keyboardHook != nullptr;
+        story::Click(MainWindow(), IDCANCEL);
+    });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+    EXPECT_TRUE(running);
+}
+
 TEST_F(FirstStartStory, TheNextStartSkipsTheAgreementAndRecordsItsWindow) {
     AcceptAndQuit();
     ASSERT_EQ(RunProgram(TheApp()), kExitNormal);

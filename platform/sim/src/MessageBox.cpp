@@ -57,4 +57,25 @@ void AnswerMessageBox(int answer) {
     TheBoxes().answers.push_back(answer);
 }
 
+// The buttons of the box types the program uses, left to right; Enter takes
+// the default one (MB_DEFBUTTONn, else the first).
+void PressEnterInMessageBox() {
+    const auto& shown = TheBoxes().shown;
+    const UINT type = shown.empty() ? MB_OK : shown.back().type;
+    std::vector<int> buttons;
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            buttons = {IDOK, IDCANCEL};
+            break;
+        case MB_YESNO:
+            buttons = {IDYES, IDNO};
+            break;
+        default:
+            buttons = {IDOK};
+            break;
+    }
+    const std::size_t index = (type & MB_DEFMASK) >> 8;
+    AnswerMessageBox(index < buttons.size() ? buttons[index] : buttons.front());
+}
+
 }  // namespace simdesk

@@ -81,6 +81,8 @@ const std::vector<ShownMessageBox>& MessageBoxesShown();
 // Queues the user's answer (IDOK, IDYES, ...) for the next message box;
 // typically called from a scripted action.
 void AnswerMessageBox(int answer);
+// The user presses Enter in the shown box: the answer is its default button.
+void PressEnterInMessageBox();
 
 // Whether the program has called InitCommonControls.
 bool CommonControlsInitialised();
