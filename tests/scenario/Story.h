@@ -18,6 +18,11 @@ namespace story {
 // Queues the user's next step.
 void Then(std::function<void()> step);
 
+// The user takes a moment, as a person does between two actions, before
+// the next step. Under a window manager its answers to the last step (a
+// window minimised, say) arrive meanwhile, where an action within
+// milliseconds would race them; the simulated desktop has nothing to wait for.
+void Pause();
 // Steps not yet run.
 bool Done();
 

@@ -12,6 +12,8 @@ void Then(std::function<void()> step) {
     simdesk::Then(std::move(step));
 }
 
+void Pause() {}
+
 bool Done() {
     return simdesk::ScriptIsEmpty();
 }

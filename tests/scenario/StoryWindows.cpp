@@ -14,11 +14,15 @@ namespace {
 
 constexpr UINT kStepInterval = 40;     // milliseconds
 constexpr DWORD kPatience = 15000;     // milliseconds without a step to run
+constexpr DWORD kUserPause = 500;      // milliseconds
 
 struct Script {
     std::deque<std::function<void()>> steps;
     UINT_PTR timer = 0;
     DWORD lastStep = 0;
+    // A user's pause: no step runs for kUserPause after it began.
+    bool paused = false;
+    DWORD pauseBegan = 0;
     bool gaveUp = false;
     // The thread's top-level windows when each running step began, innermost
     // last.
@@ -72,6 +76,10 @@ bool UserFacesAModalState(const Script& script) {
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     Script& script = TheScript();
     if (!UserFacesAModalState(script)) return;
+    if (script.paused) {
+        if (GetTickCount() - script.pauseBegan < kUserPause) return;
+        script.paused = false;
+    }
     if (script.steps.empty()) {
         if (!script.gaveUp && GetTickCount() - script.lastStep > kPatience) GiveUp();
         return;
@@ -110,6 +118,13 @@ void Then(std::function<void()> step) {
 
 bool Done() {
     return TheScript().steps.empty();
+}
+
+void Pause() {
+    Then([] {
+        TheScript().paused = true;
+        TheScript().pauseBegan = GetTickCount();
+    });
 }
 
 namespace {

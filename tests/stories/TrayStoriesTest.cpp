@@ -354,6 +354,9 @@ TEST_F(TrayStory, TheStartUpStateFollowsStartMinimize) {
         }
         Store(u"StartMinimize", c.startMinimize);
         bool visible = false, iconic = false, icon = false, inFront = false;
+        // The user looks before clicking; a restore within milliseconds of
+        // the start's minimise would race the window manager's answer to it.
+        story::Pause();
         story::Then([&] {
             visible = IsWindowVisible(MainWindow()) != FALSE;
             iconic = IsIconic(MainWindow()) != FALSE;
