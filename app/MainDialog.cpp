@@ -123,9 +123,24 @@ bool MainDialog::ConfirmExit() {
                        MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDOK;
 }
 
+namespace {
+
+// True when a dialog of that kind is open: it comes to the front instead.
+bool BroughtForward(const Dialog* open) {
+    if (open == nullptr || open->Handle() == nullptr) return false;
+    SetForegroundWindow(open->Handle());
+    return true;
+}
+
+}  // namespace
+
 void MainDialog::OpenSettings() {
+    if (BroughtForward(openSettings)) return;
     SettingsDialog settings;
-    if (settings.ShowModal(SettingsDialog::templateId, Handle()) != IDOK) return;
+    openSettings = &settings;
+    const INT_PTR answer = settings.ShowModal(SettingsDialog::templateId, Handle());
+    openSettings = nullptr;
+    if (answer != IDOK) return;
     InserterApp& app = TheApp();
     app.ApplyAutostart();
     // The new combination works from now on.
@@ -133,8 +148,11 @@ void MainDialog::OpenSettings() {
 }
 
 void MainDialog::OpenAbout() {
+    if (BroughtForward(openAbout)) return;
     AboutDialog about;
+    openAbout = &about;
     about.ShowModal(AboutDialog::templateId, Handle());
+    openAbout = nullptr;
 }
 
 void MainDialog::FollowTray() {

@@ -29,6 +29,9 @@ private:
     bool ConfirmExit();
     // Ends the program, storing everything; also when the session ends.
     void Quit();
+    // Each opens its dialog, or brings the one already open to the front: a
+    // second settings dialog would bind the same options and, closing,
+    // take them from the first.
     void OpenSettings();
     void OpenAbout();
     // The window follows its show state into the tray and out of it.
@@ -44,4 +47,7 @@ private:
     // cleared when it is removed, so a restarted shell gets it back.
     bool inTray = false;
     unsigned trayIconAdds = 0;
+    // The dialog of each kind that is open now, while it runs.
+    Dialog* openSettings = nullptr;
+    Dialog* openAbout = nullptr;
 };

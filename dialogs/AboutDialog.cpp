@@ -1,5 +1,7 @@
 #include "dialogs/AboutDialog.h"
 
+#include "dialogs/DialogPlacement.h"
+
 #include "app/InserterApp.h"
 #include "dialogs/VersionInfo.h"
 #include "dialogs/WindowIcons.h"
@@ -35,6 +37,7 @@ INT_PTR AboutDialog::OnInitDialog() {
     SetDlgItemTextW(window, versionControl, line);
     wsprintfW(line, TEXT("© %s. Все права сохранены."), TextOrEmpty(TheApp().firmName));
     SetDlgItemTextW(window, copyrightControl, line);
+    PlaceOnWorkArea(window);
     return 1;
 }
 

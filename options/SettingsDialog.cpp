@@ -1,6 +1,7 @@
 #include "options/SettingsDialog.h"
 
 #include "app/InserterApp.h"
+#include "dialogs/DialogPlacement.h"
 #include "dialogs/WindowIcons.h"
 #include "res/resource.h"
 #include "settings/WindowPlacement.h"
@@ -51,6 +52,7 @@ INT_PTR SettingsDialog::OnInitDialog() {
     BindOptions();
     // Every option remembers the value it had, for Cancel, and shows it.
     bindings.AttachAll(window);
+    PlaceOnWorkArea(window);
     return 1;
 }
 

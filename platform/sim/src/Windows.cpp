@@ -548,6 +548,19 @@ HWND WINAPI FindWindowW(LPCWSTR className, LPCWSTR windowName) {
     return nullptr;
 }
 
+// A copy of the list: the callback may create or destroy windows.
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM context) {
+    if (callback == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::vector<HWND> windows = State().topLevel;
+    for (HWND handle : windows) {
+        if (FindWindow(handle) != nullptr && !callback(handle, context)) return FALSE;
+    }
+    return TRUE;
+}
+
 int WINAPI GetClassNameW(HWND handle, LPWSTR className, int maxCount) {
     Window* window = FindWindow(handle);
     if (window == nullptr || className == nullptr || maxCount <= 0) {

@@ -36,6 +36,10 @@ HWND WINAPI GetParent(HWND window);
 HWND WINAPI GetAncestor(HWND window, UINT relation);
 BOOL WINAPI IsChild(HWND parent, HWND window);
 HWND WINAPI FindWindowW(LPCWSTR className, LPCWSTR windowName);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
+// Every top-level window of every program, in z-order, until the callback
+// answers FALSE.
+BOOL WINAPI EnumWindows(WNDENUMPROC callback, LPARAM context);
 int WINAPI GetClassNameW(HWND window, LPWSTR className, int maxCount);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
 int WINAPI GetDlgCtrlID(HWND window);
