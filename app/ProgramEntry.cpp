@@ -4,11 +4,14 @@
 
 namespace {
 
-// No IsDialogMessageW: the modeless main window gets no dialog keyboard
-// handling; modal dialogs run loops of their own.
-void RunMessageLoop() {
+// The modeless main window takes the dialog keys like any dialog: Tab between
+// its buttons, Enter for the default one, Esc as "Выйти". Modal dialogs run
+// loops of their own.
+void RunMessageLoop(InserterApp& app) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        HWND mainWindow = app.MainWindowHandle();
+        if (mainWindow != nullptr && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -22,6 +25,6 @@ int RunProgram(InserterApp& app) {
             MessageBoxW(nullptr, app.errorText.Buffer(), TEXT("Error"), MB_SYSTEMMODAL | MB_ICONERROR);
         return kExitRefused;
     }
-    RunMessageLoop();
+    RunMessageLoop(app);
     return kExitNormal;
 }

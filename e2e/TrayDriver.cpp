@@ -30,6 +30,8 @@ constexpr int kNameAndVersion = 1001;
 constexpr int kWinButton = 1004;
 constexpr int kAltButton = 1005;
 constexpr int kRussianOnly = 1006;
+constexpr int kTabControl = 1002;
+constexpr int kAutostart = 1003;
 
 // The tray menu's entries, by the number of [Down] presses that select each
 // from no selection: the separator between "Настройки" and "Выход" is
@@ -313,6 +315,36 @@ void SettingsChangeTheCombination(Session& session) {
     CheckCombinations(true, "after Cancel with \"Левая кнопка [Win]\"");
 }
 
+// The box "start with Windows" on the page "Общие", set and then cleared,
+// each time confirmed with OK: the Startup shortcut follows at once. The
+// account was prepared without the shortcut, so the box starts clear.
+void SettingsFollowTheStartupShortcut(Session& session) {
+    Check(!StartupShortcutExists(), "no Startup shortcut before the settings change it");
+    for (const bool wanted : {true, false}) {
+        const std::string story = wanted ? "autostart set" : "autostart cleared again";
+        ClickControl(session.MainWindow(), kOpenSettings);
+        HWND settings = WaitForWindow(session.Id(), kDialogClass, kSettingsCaption, kAppearMs);
+        if (!Check(settings != nullptr, story + ": \"Настройки...\" opens \"Настройки\"")) return;
+        // The user picks the tab; the tab control tells the dialog.
+        SendMessageW(GetDlgItem(settings, kTabControl), TCM_SETCURFOCUS, 1, 0);
+        HWND page = ChildDialogWith(settings, kAutostart);
+        if (!Check(page != nullptr && WaitFor([&] { return IsWindowVisible(page) != FALSE; }, kAppearMs),
+                   story + ": the tab \"Общие\" shows its page")) {
+            ClickControl(settings, IDCANCEL);
+            return;
+        }
+        if (!Check(ButtonChecked(page, kAutostart) == !wanted, story + ": the box shows the state before")) {
+            ClickControl(settings, IDCANCEL);
+            return;
+        }
+        ClickControl(page, kAutostart);
+        ClickControl(settings, IDOK);
+        if (!Check(WaitUntilGone(settings, kAppearMs), story + ": OK closes \"Настройки\"")) return;
+        Check(WaitFor([&] { return StartupShortcutExists() == wanted; }, kAppearMs),
+              story + ": after OK the Startup shortcut " + (wanted ? "is there again" : "is gone"));
+    }
+}
+
 void ExitThroughTheMenu(Session& session, const std::string& story) {
     if (!ExitFromMenu(session, true)) {
         Note(story + ": Vintra's windows: " + session.vintra.DescribeWindows());
@@ -331,6 +363,7 @@ void TrayStories() {
     HideIntoTrayAndBack(session);
     TrayMenuEntries(session);
     SettingsChangeTheCombination(session);
+    SettingsFollowTheStartupShortcut(session);
     ExitThroughTheMenu(session, "tray stories");
     const auto hotKey2 = StoredText(kCommon, L"HotKey2");
     Check(hotKey2 && *hotKey2 == L"1", "at exit \"HotKey2\" is stored as 1 (got " +

@@ -29,6 +29,30 @@ bool LooksLikeEndingCommand(WPARAM wParam) {
     return LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL;
 }
 
+bool IsRadioButton(HWND control) {
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & 0x0F;
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+// The page's first tab stop; in a group of radio buttons, the one that is
+// set, as a user tabbing into the group finds it.
+void FocusFirstControlOf(HWND page) {
+    HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    if (first == nullptr) return;
+    HWND focus = first;
+    if (IsRadioButton(first)) {
+        HWND control = first;
+        do {
+            if (IsRadioButton(control) && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+                focus = control;
+                break;
+            }
+            control = GetNextDlgGroupItem(page, control, FALSE);
+        } while (control != nullptr && control != first);
+    }
+    SetFocus(focus);
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog() = default;
@@ -53,7 +77,10 @@ INT_PTR SettingsDialog::OnInitDialog() {
     // Every option remembers the value it had, for Cancel, and shows it.
     bindings.AttachAll(window);
     PlaceOnWorkArea(window);
-    return 1;
+    // The first control the system would pick is Cancel, the top of the
+    // z-order: Enter right after opening would then throw the values away.
+    FocusFirstControlOf(programPage.Handle());
+    return 0;
 }
 
 RECT SettingsDialog::InsideBorder() {

@@ -44,6 +44,9 @@ void Click(HWND dialog, int controlId);
 // identifier (IDOK, IDCANCEL ...).
 void AnswerMessageBox(const std::u16string& caption, int answer);
 
+// The user presses a key (no modifier): its messages go to the window with
+// the keyboard focus, through the loop that runs, as the keyboard's do.
+void PressKey(WPARAM key);
 // The user presses Enter in that message box: its default button answers.
 void PressEnterInMessageBox(const std::u16string& caption);
 // What the user sees in a message box: its text; empty when none is shown.

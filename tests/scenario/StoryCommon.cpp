@@ -27,6 +27,13 @@ std::u16string ControlText(HWND dialog, int controlId) {
     return TextOf(GetDlgItem(dialog, controlId));
 }
 
+void PressKey(WPARAM key) {
+    HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr) << "no window has the keyboard focus";
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
 void Click(HWND dialog, int controlId) {
     HWND control = GetDlgItem(dialog, controlId);
     ASSERT_NE(control, nullptr) << "no control " << controlId;

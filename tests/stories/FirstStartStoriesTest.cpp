@@ -169,8 +169,11 @@ TEST_F(FirstStartStory, PlacementAndTopmostComeBackAfterARestart) {
     story::Then([] {
         SetWindowPos(MainWindow(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         SetWindowPos(MainWindow(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        story::Click(MainWindow(), IDCANCEL);
     });
+    // A window manager answers the window's first placement and the move
+    // with events of its own; a user quits a moment later, not at once.
+    story::Pause();
+    story::Then([] { story::Click(MainWindow(), IDCANCEL); });
     story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
     ASSERT_EQ(RunProgram(TheApp()), kExitNormal);
     EXPECT_EQ(StoredText(u"Options\\Windows\\Main", u"topmost"), u"1");

@@ -60,6 +60,16 @@ void MoveByTab(HWND dialog, HWND focus, bool backwards) {
     if ((DialogCode(next, nullptr) & DLGC_HASSETSEL) != 0) SendMessageW(next, EM_SETSEL, 0, -1);
 }
 
+// An arrow key moves within the focused control's group; an automatic radio
+// button reached that way is set, as a click would set it.
+void MoveInGroup(HWND dialog, HWND focus, bool backwards) {
+    HWND next = GetNextDlgGroupItem(dialog, focus, backwards ? TRUE : FALSE);
+    if (next == nullptr || next == focus) return;
+    SetFocus(next);
+    const bool autoRadio = (GetWindowLongW(next, GWL_STYLE) & 0x0F) == BS_AUTORADIOBUTTON;
+    if (autoRadio && SendMessageW(next, BM_GETCHECK, 0, 0) != BST_CHECKED) SendMessageW(next, BM_CLICK, 0, 0);
+}
+
 }  // namespace
 
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
@@ -111,8 +121,8 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 
 // The dialog keys: Tab and Shift+Tab move between tab stops, Enter clicks
 // the focused push button or the default one (IDOK when there is none), Esc
-// is IDCANCEL. A control that asks for a key (WM_GETDLGCODE) gets it.
-// Arrow keys between the buttons of a group are not simulated.
+// is IDCANCEL, the arrow keys move within a group. A control that asks for a
+// key (WM_GETDLGCODE) gets it.
 BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG message) {
     if (message == nullptr || FindWindow(dialog) == nullptr) return FALSE;
     if (message->hwnd != dialog && !IsChild(dialog, message->hwnd)) return FALSE;
@@ -132,6 +142,13 @@ BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG message) {
             case VK_ESCAPE:
                 if (wantsIt) break;
                 Command(dialog, IDCANCEL);
+                return TRUE;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (wantsIt || (code & DLGC_WANTARROWS) != 0) break;
+                MoveInGroup(dialog, focus, message->wParam == VK_LEFT || message->wParam == VK_UP);
                 return TRUE;
             default:
                 break;

@@ -32,6 +32,9 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     auto& boxes = TheBoxes();
     boxes.shown.push_back({owner, text != nullptr ? text : u"", caption != nullptr ? caption : u"Error", type});
     HWND ownerRoot = RootOf(owner);
+    // The box takes the activation and gives it back when it closes: the
+    // owner's focused control has the focus again, as before.
+    HWND focusBefore = GetFocus();
     const bool disabled = ownerRoot != nullptr && FindProgramWindow(ownerRoot) != nullptr && IsWindowEnabled(ownerRoot);
     if (disabled) EnableWindow(ownerRoot, FALSE);
     const bool answered = RunModalLoop([&] { return !TheBoxes().answers.empty(); },
@@ -41,6 +44,8 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
                                        },
                                        "a message box");
     if (disabled && IsWindow(ownerRoot)) EnableWindow(ownerRoot, TRUE);
+    if (focusBefore != nullptr && IsWindow(focusBefore) && IsWindowEnabled(RootOf(focusBefore)) && GetFocus() == nullptr)
+        SetFocus(focusBefore);
     if (!answered) return 0;
     const int answer = TheBoxes().answers.front();
     TheBoxes().answers.pop_front();
