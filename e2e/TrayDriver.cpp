@@ -341,7 +341,7 @@ void SettingsFollowTheStartupShortcut(Session& session) {
         ClickControl(settings, IDOK);
         if (!Check(WaitUntilGone(settings, kAppearMs), story + ": OK closes \"Настройки\"")) return;
         Check(WaitFor([&] { return StartupShortcutExists() == wanted; }, kAppearMs),
-              story + ": after OK the Startup shortcut " + (wanted ? "is there again" : "is gone"));
+              story + ": after OK the Startup shortcut " + (wanted ? "is there" : "is gone"));
     }
 }
 
