@@ -5,30 +5,17 @@
 #include "app/InserterApp.h"
 #include "app/ProgramEntry.h"
 #include "scenario/Story.h"
+#include "stories/ProgramWindows.h"
 #include "stories/StoredValues.h"
 
 namespace {
+
+using namespace story_windows;
 
 constexpr int kSettingsButton = 1001;
 constexpr int kWinRadio = 1004;
 constexpr int kAltRadio = 1005;
 constexpr int kRuBox = 1006;
-
-HWND MainWindow() {
-    return story::FindProgramWindow(u"Vintra Light", u"#32770");
-}
-
-HWND Settings() {
-    return story::FindProgramWindow(u"Настройки", u"#32770");
-}
-
-HWND ProgramPage() {
-    HWND settings = Settings();
-    if (settings == nullptr) return nullptr;
-    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, kRuBox) != nullptr) return child;
-    return nullptr;
-}
 
 class KeyboardStory : public StoryTest {
 protected:

@@ -5,34 +5,16 @@
 #include "app/InserterApp.h"
 #include "app/ProgramEntry.h"
 #include "scenario/Story.h"
+#include "stories/ProgramWindows.h"
 #include "stories/StoredValues.h"
 
 namespace {
 
+using namespace story_windows;
+
 constexpr int kSettingsButton = 1001;
 constexpr int kAltRadio = 1005;
-constexpr int kRuBox = 1006;
 constexpr int kAcceptBox = 1091;
-
-HWND MainWindow() {
-    return story::FindProgramWindow(u"Vintra Light", u"#32770");
-}
-
-HWND Agreement() {
-    return story::FindProgramWindow(u"Dialog", u"#32770");
-}
-
-HWND Settings() {
-    return story::FindProgramWindow(u"Настройки", u"#32770");
-}
-
-HWND ProgramPage() {
-    HWND settings = Settings();
-    if (settings == nullptr) return nullptr;
-    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, kRuBox) != nullptr) return child;
-    return nullptr;
-}
 
 // The shell knows an icon of this window exactly when it lets it be modified.
 bool TrayIconOf(HWND window) {

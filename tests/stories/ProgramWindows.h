@@ -1,0 +1,34 @@
+// The program's windows as a story finds them: by caption and class, the
+// settings page by the control only it has.
+#pragma once
+
+#include "scenario/Story.h"
+
+namespace story_windows {
+
+inline HWND MainWindow() {
+    return story::FindProgramWindow(u"Vintra Light", u"#32770");
+}
+
+inline HWND Agreement() {
+    return story::FindProgramWindow(u"Dialog", u"#32770");
+}
+
+inline HWND Settings() {
+    return story::FindProgramWindow(u"Настройки", u"#32770");
+}
+
+inline HWND About() {
+    return story::FindProgramWindow(u"О программе...", u"#32770");
+}
+
+// The settings dialog's page "Программа": the one with the Russian-layout box.
+inline HWND ProgramPage() {
+    HWND settings = Settings();
+    if (settings == nullptr) return nullptr;
+    for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, 1006) != nullptr) return child;
+    return nullptr;
+}
+
+}  // namespace story_windows
