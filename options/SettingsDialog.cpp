@@ -53,6 +53,19 @@ void FocusFirstControlOf(HWND page) {
     SetFocus(focus);
 }
 
+// The dialog whose page keys the thread's message filter passes on; one
+// settings dialog is open at a time.
+SettingsDialog* pageKeysDialog = nullptr;
+
+// The dialog runs in the system's modal loop, which hands each message to
+// the thread's message filters before the dialog manager sees it.
+LRESULT CALLBACK FilterPageKeys(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == MSGF_DIALOGBOX && pageKeysDialog != nullptr && lParam != 0 &&
+        pageKeysDialog->TakePageKey(*reinterpret_cast<const MSG*>(lParam)))
+        return TRUE;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 SettingsDialog::SettingsDialog() = default;
@@ -77,6 +90,8 @@ INT_PTR SettingsDialog::OnInitDialog() {
     // Every option remembers the value it had, for Cancel, and shows it.
     bindings.AttachAll(window);
     PlaceOnWorkArea(window);
+    pageKeysDialog = this;
+    pageKeys = SetWindowsHookExW(WH_MSGFILTER, FilterPageKeys, nullptr, GetCurrentThreadId());
     // The first control the system would pick is Cancel, the top of the
     // z-order: Enter right after opening would then throw the values away.
     FocusFirstControlOf(programPage.Handle());
@@ -155,8 +170,38 @@ void SettingsDialog::OnDestroy() {
     // back as Cancel does: the keyboard hook's copies were never updated,
     // and no option may stay bound to controls that are about to die.
     bindings.DispatchCommand(window, IDCANCEL, 0);
+    if (pageKeys != nullptr) UnhookWindowsHookEx(pageKeys);
+    pageKeys = nullptr;
+    if (pageKeysDialog == this) pageKeysDialog = nullptr;
     DestroyWindowIcon(window, ICON_SMALL);
     Dialog::OnDestroy();
+}
+
+bool SettingsDialog::TakePageKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0) return false;
+    if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
+    int step = 0;
+    if (message.wParam == VK_TAB) step = (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? -1 : 1;
+    else if (message.wParam == VK_NEXT) step = 1;
+    else if (message.wParam == VK_PRIOR) step = -1;
+    else return false;
+    const int count = static_cast<int>(SendMessageW(tabControl, TCM_GETITEMCOUNT, 0, 0));
+    if (count <= 0) return true;
+    const int current = static_cast<int>(SendMessageW(tabControl, TCM_GETCURSEL, 0, 0));
+    ShowPage(((current < 0 ? 0 : current) + step + count) % count);
+    return true;
+}
+
+void SettingsDialog::ShowPage(int tab) {
+    NMHDR header = {};
+    header.hwndFrom = tabControl;
+    header.idFrom = static_cast<UINT_PTR>(tabControlId);
+    header.code = static_cast<UINT>(TCN_SELCHANGING);
+    SendMessageW(window, WM_NOTIFY, static_cast<WPARAM>(tabControlId), reinterpret_cast<LPARAM>(&header));
+    SendMessageW(tabControl, TCM_SETCURSEL, static_cast<WPARAM>(tab), 0);
+    header.code = static_cast<UINT>(TCN_SELCHANGE);
+    SendMessageW(window, WM_NOTIFY, static_cast<WPARAM>(tabControlId), reinterpret_cast<LPARAM>(&header));
+    if (Dialog* page = PageOfTab(tab)) FocusFirstControlOf(page->Handle());
 }
 
 Dialog* SettingsDialog::PageOfTab(int tab) {

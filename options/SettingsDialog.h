@@ -27,6 +27,11 @@ public:
     INT_PTR OnInitDialog() override;
     void OnDestroy() override;
 
+    // Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and
+    // Ctrl+PgUp the previous one, as in the system's property sheets: true
+    // when `message` was such a key for this dialog and the page changed.
+    bool TakePageKey(const MSG& message);
+
     HWND tabControl = nullptr;
     GeneralPage generalPage;
     ProgramPage programPage;
@@ -42,4 +47,9 @@ private:
     void BindOptions();
     // The page of a tab; null for no tab (-1) or one the dialog lacks.
     Dialog* PageOfTab(int tab);
+    // Changes the page as a click on its tab does, then focuses its first
+    // control.
+    void ShowPage(int tab);
+
+    HHOOK pageKeys = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "Platform.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,12 @@ void AnswerMessageBox(const std::u16string& caption, int answer);
 // The user presses a key (no modifier): its messages go to the window with
 // the keyboard focus, through the loop that runs, as the keyboard's do.
 void PressKey(WPARAM key);
+// The user holds keys down, or lets them go, as the keyboard sends them: into
+// the window in the foreground. Ctrl+Tab is KeysDown({VK_CONTROL, VK_TAB}),
+// KeysUp({VK_TAB}), and in a later step, once the loop has taken the Tab
+// with Ctrl down, KeysUp({VK_CONTROL}).
+void KeysDown(std::initializer_list<BYTE> keys);
+void KeysUp(std::initializer_list<BYTE> keys);
 // The user presses Enter in that message box: its default button answers.
 void PressEnterInMessageBox(const std::u16string& caption);
 // What the user sees in a message box: its text; empty when none is shown.

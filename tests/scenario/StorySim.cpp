@@ -38,6 +38,14 @@ void PressEnterInMessageBox(const std::u16string& caption) {
     simdesk::PressEnterInMessageBox();
 }
 
+void KeysDown(std::initializer_list<BYTE> keys) {
+    for (BYTE key : keys) simdesk::KeyDown(key);
+}
+
+void KeysUp(std::initializer_list<BYTE> keys) {
+    for (BYTE key : keys) simdesk::KeyUp(key);
+}
+
 bool EndSession(bool anotherProgramRefuses) {
     return simdesk::EndSession(anotherProgramRefuses);
 }

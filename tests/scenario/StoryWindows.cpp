@@ -168,6 +168,30 @@ void PressEnterInMessageBox(const std::u16string& caption) {
     PostMessageW(box, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
 }
 
+namespace {
+
+void SendKeys(std::initializer_list<BYTE> keys, DWORD flags) {
+    std::vector<INPUT> events;
+    for (BYTE key : keys) {
+        INPUT event = {};
+        event.type = INPUT_KEYBOARD;
+        event.ki.wVk = key;
+        event.ki.dwFlags = flags;
+        events.push_back(event);
+    }
+    SendInput(static_cast<UINT>(events.size()), events.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+void KeysDown(std::initializer_list<BYTE> keys) {
+    SendKeys(keys, 0);
+}
+
+void KeysUp(std::initializer_list<BYTE> keys) {
+    SendKeys(keys, KEYEVENTF_KEYUP);
+}
+
 bool EndSession(bool anotherProgramRefuses) {
     const std::vector<HWND> windows = ThreadWindows();
     const LPARAM reason = static_cast<LPARAM>(ENDSESSION_LOGOFF);

@@ -8,6 +8,8 @@
 #include "stories/ProgramWindows.h"
 #include "stories/StoredValues.h"
 
+#include <vector>
+
 namespace {
 
 using namespace story_windows;
@@ -16,6 +18,7 @@ constexpr int kSettingsButton = 1001;
 constexpr int kWinRadio = 1004;
 constexpr int kAltRadio = 1005;
 constexpr int kRuBox = 1006;
+constexpr int kTabControl = 1002;
 
 class KeyboardStory : public StoryTest {
 protected:
@@ -64,6 +67,64 @@ TEST_F(KeyboardStory, TheSettingsFromTheKeyboardAlone) {
     EXPECT_TRUE(ruAfterSpace);
     EXPECT_EQ(StoredText(u"Options\\Common", u"HotKey2"), u"1");
     EXPECT_EQ(StoredText(u"Options\\Common", u"Ru"), u"1");
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp change the page as in
+// the system's property sheets, the focus going to the page shown.
+TEST_F(KeyboardStory, CtrlTabAndCtrlPageKeysChangeThePage) {
+    struct Seen {
+        int tab = -1;
+        bool programShown = false;
+        bool focusOnPage = false;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&seen] {
+        Seen now;
+        HWND settings = Settings();
+        HWND program = ProgramPage();
+        now.tab = static_cast<int>(SendMessageW(GetDlgItem(settings, kTabControl), TCM_GETCURSEL, 0, 0));
+        now.programShown = program != nullptr && IsWindowVisible(program);
+        HWND focus = GetFocus();
+        now.focusOnPage = focus != nullptr && IsWindowVisible(GetParent(focus)) && GetParent(focus) != settings;
+        seen.push_back(now);
+    };
+    struct Combination {
+        std::initializer_list<BYTE> held;
+        BYTE key;
+    };
+    const Combination combinations[] = {
+        {{VK_CONTROL}, VK_TAB},
+        {{VK_CONTROL, VK_SHIFT}, VK_TAB},
+        {{VK_CONTROL}, VK_NEXT},
+        {{VK_CONTROL}, VK_PRIOR},
+    };
+    story::Then([] { story::Click(MainWindow(), kSettingsButton); });
+    story::Pause();
+    for (const Combination& combination : combinations) {
+        story::Then([combination] {
+            story::KeysDown(combination.held);
+            story::KeysDown({combination.key});
+            story::KeysUp({combination.key});
+        });
+        story::Then([&look, combination] {
+            look();
+            story::KeysUp(combination.held);
+        });
+    }
+    story::Then([] { story::PressKey(VK_ESCAPE); });
+    story::Then([] { story::Click(MainWindow(), IDCANCEL); });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    ASSERT_EQ(seen.size(), 4u);
+    const int expectedTabs[] = {1, 0, 1, 0};
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].tab, expectedTabs[i]);
+        EXPECT_EQ(seen[i].programShown, expectedTabs[i] == 0);
+        EXPECT_TRUE(seen[i].focusOnPage);
+    }
 }
 
 // Esc is the main window's Cancel button, "Выйти", and asks first; Enter its

@@ -125,6 +125,8 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 // key (WM_GETDLGCODE) gets it.
 BOOL WINAPI IsDialogMessageW(HWND dialog, LPMSG message) {
     if (message == nullptr || FindWindow(dialog) == nullptr) return FALSE;
+    // The thread's message filters see it first, as on the platform.
+    if (CallMsgFilterW(message, MSGF_DIALOGBOX)) return TRUE;
     if (message->hwnd != dialog && !IsChild(dialog, message->hwnd)) return FALSE;
     if (message->message == WM_KEYDOWN) {
         const LRESULT code = DialogCode(message->hwnd, message);

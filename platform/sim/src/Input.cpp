@@ -29,14 +29,22 @@ struct EventHook {
     DWORD flags = 0;
 };
 
+// A chain a hook of which is running now, and that hook's place in it.
+struct ChainPosition {
+    bool messageFilter = false;
+    std::size_t position = 0;
+};
+
 struct InputState {
     // Most recently installed first: the order the platform calls them in.
     std::vector<KeyboardHook> keyboardHooks;
+    // WH_MSGFILTER hooks of the program's thread, most recent first.
+    std::vector<KeyboardHook> messageFilters;
     std::vector<EventHook> eventHooks;
     std::array<bool, 256> down{};
     std::array<bool, 256> toggled{};
     // Position in the chain of the hook now running, for CallNextHookEx.
-    std::vector<std::size_t> chainPositions;
+    std::vector<ChainPosition> chainPositions;
     std::uintptr_t nextHookValue = 0x30000;
 };
 
@@ -128,11 +136,12 @@ void SetDown(BYTE vk, bool down) {
     }
 }
 
-LRESULT CallChainFrom(std::size_t position, int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CallChainFrom(bool messageFilter, std::size_t position, int code, WPARAM wParam, LPARAM lParam) {
     auto& input = Input();
-    if (position >= input.keyboardHooks.size()) return 0;
-    const KeyboardHook hook = input.keyboardHooks[position];
-    input.chainPositions.push_back(position);
+    const std::vector<KeyboardHook>& chain = messageFilter ? input.messageFilters : input.keyboardHooks;
+    if (position >= chain.size()) return 0;
+    const KeyboardHook hook = chain[position];
+    input.chainPositions.push_back(ChainPosition{messageFilter, position});
     const LRESULT result = hook.procedure(code, wParam, lParam);
     input.chainPositions.pop_back();
     return result;
@@ -157,7 +166,7 @@ void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0) {
     // Hooks may change their copy of the event for the hooks after them; the
     // key that reaches the window stays the one that was pressed.
     KBDLLHOOKSTRUCT hooksCopy = event;
-    if (CallChainFrom(0, HC_ACTION, message, reinterpret_cast<LPARAM>(&hooksCopy)) != 0) return;
+    if (CallChainFrom(false, 0, HC_ACTION, message, reinterpret_cast<LPARAM>(&hooksCopy)) != 0) return;
 
     SetDown(vk, !up);
     // A shown popup menu takes the keyboard, whichever window has the focus.
@@ -201,7 +210,16 @@ void RaiseWinEvent(DWORD event, HWND handle, LONG objectId, LONG childId) {
 
 }  // namespace simdesk::detail
 
+// The program's own thread may hook the messages of its dialog boxes, menus
+// and message boxes (WH_MSGFILTER); a thread hook needs no module.
 HHOOK WINAPI SetWindowsHookExW(int hookId, HOOKPROC procedure, HINSTANCE module, DWORD threadId) {
+    if (hookId == WH_MSGFILTER && procedure != nullptr && threadId == GetCurrentThreadId()) {
+        auto& input = Input();
+        input.nextHookValue += 4;
+        HHOOK handle = reinterpret_cast<HHOOK>(input.nextHookValue);
+        input.messageFilters.insert(input.messageFilters.begin(), KeyboardHook{handle, procedure});
+        return handle;
+    }
     if (hookId != WH_KEYBOARD_LL || procedure == nullptr || threadId != 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -219,14 +237,22 @@ HHOOK WINAPI SetWindowsHookExW(int hookId, HOOKPROC procedure, HINSTANCE module,
 }
 
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook) {
-    auto& hooks = Input().keyboardHooks;
-    auto found = std::find_if(hooks.begin(), hooks.end(), [hook](const KeyboardHook& h) { return h.handle == hook; });
-    if (found == hooks.end()) {
-        SetLastError(ERROR_INVALID_HOOK_HANDLE);
-        return FALSE;
+    for (auto* hooks : {&Input().keyboardHooks, &Input().messageFilters}) {
+        auto found =
+            std::find_if(hooks->begin(), hooks->end(), [hook](const KeyboardHook& h) { return h.handle == hook; });
+        if (found == hooks->end()) continue;
+        hooks->erase(found);
+        return TRUE;
     }
-    hooks.erase(found);
-    return TRUE;
+    SetLastError(ERROR_INVALID_HOOK_HANDLE);
+    return FALSE;
+}
+
+// The message filters see a message of a modal loop before it is handled;
+// TRUE from one means it handled the message itself.
+BOOL WINAPI CallMsgFilterW(LPMSG message, int code) {
+    if (message == nullptr) return FALSE;
+    return CallChainFrom(true, 0, code, 0, reinterpret_cast<LPARAM>(message)) != 0 ? TRUE : FALSE;
 }
 
 // The hook argument is ignored, as on the platform: the chain position is the
@@ -234,7 +260,8 @@ BOOL WINAPI UnhookWindowsHookEx(HHOOK hook) {
 LRESULT WINAPI CallNextHookEx(HHOOK /*hook*/, int code, WPARAM wParam, LPARAM lParam) {
     auto& input = Input();
     if (input.chainPositions.empty()) return 0;
-    return CallChainFrom(input.chainPositions.back() + 1, code, wParam, lParam);
+    const ChainPosition running = input.chainPositions.back();
+    return CallChainFrom(running.messageFilter, running.position + 1, code, wParam, lParam);
 }
 
 HWINEVENTHOOK WINAPI SetWinEventHook(DWORD eventMin, DWORD eventMax, HMODULE module, WINEVENTPROC procedure,

@@ -13,6 +13,8 @@
 #define VK_MENU 0x12
 #define VK_ESCAPE 0x1B
 #define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
 #define VK_LEFT 0x25
 #define VK_UP 0x26
 #define VK_RIGHT 0x27
@@ -31,7 +33,12 @@
 #define VK_PACKET 0xE7
 
 // Hooks.
+#define WH_MSGFILTER (-1)
 #define WH_KEYBOARD_LL 13
+// The codes of WH_MSGFILTER: the loop the message comes from.
+#define MSGF_DIALOGBOX 0
+#define MSGF_MESSAGEBOX 1
+#define MSGF_MENU 2
 #define HC_ACTION 0
 #define LLKHF_EXTENDED 0x00000001
 #define LLKHF_INJECTED 0x00000010
@@ -51,6 +58,7 @@ typedef struct tagKBDLLHOOKSTRUCT {
 HHOOK WINAPI SetWindowsHookExW(int hookId, HOOKPROC procedure, HINSTANCE module, DWORD threadId);
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hook);
 LRESULT WINAPI CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI CallMsgFilterW(LPMSG message, int code);
 
 // Win events.
 #define EVENT_SYSTEM_FOREGROUND 0x0003
