@@ -8,6 +8,9 @@
 class SettingsPage : public Dialog {
 public:
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // With visual styles the tab control's body is drawn in the theme's
+    // colour: the page takes the same background instead of plain grey.
+    INT_PTR OnInitDialog() override;
 };
 
 // "Общие": starting with Windows, starting minimised, minimising to the tray.

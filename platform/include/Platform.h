@@ -21,6 +21,7 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 #include <commctrl.h>
+#include <uxtheme.h>
 #include <winver.h>
 #else
 #include "simwin/Win32.h"

@@ -165,6 +165,20 @@ TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderThe
     }});
 }
 
+// Control parents, so that Tab reaches their controls from the dialog, with
+// the tab control's themed background.
+TEST_F(SettingsDialogTest, ThePagesAreThemedControlParents) {
+    SettingsDialog dialog;
+    ModalScript::Run(dialog, SettingsDialog::templateId, {[&] {
+        for (HWND page : {Program(dialog), General(dialog)}) {
+            EXPECT_NE(GetWindowLongW(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0);
+            EXPECT_TRUE(IsThemeDialogTextureEnabled(page));
+        }
+        EXPECT_NE(GetWindowLongW(Tabs(dialog), GWL_STYLE) & WS_TABSTOP, 0);
+        SendMessageW(dialog.Handle(), WM_COMMAND, IDCANCEL, 0);
+    }});
+}
+
 TEST_F(SettingsDialogTest, ChoosingATabShowsItsPageAndHidesTheOther) {
     SettingsDialog dialog;
     ModalScript::Run(dialog, SettingsDialog::templateId, {

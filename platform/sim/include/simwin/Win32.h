@@ -16,3 +16,4 @@
 #include "simwin/ShellLink.h"
 #include "simwin/Resources.h"
 #include "simwin/Gdi32.h"
+#include "simwin/Uxtheme.h"
