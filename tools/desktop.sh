@@ -24,12 +24,14 @@ vintra_wait_for() {
   return 1
 }
 
+# grep reads all its input: with "grep -q" the writer may die of a closed
+# pipe once the match is found, and under "pipefail" that fails the test.
 vintra_desktop_has_wm() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep 'window id' >/dev/null
 }
 
 vintra_desktop_has_panel() {
-  xwininfo -root -tree 2>/dev/null | grep -q '"tint2"'
+  xwininfo -root -tree 2>/dev/null | grep '"tint2"' >/dev/null
 }
 
 vintra_desktop_start() {
