@@ -86,7 +86,9 @@ function processesOf(home) {
 // The agreement's place on the display, from the X server's side.
 function agreementRectangle(display) {
   try {
-    const info = execFileSync('xwininfo', ['-display', display, '-name', 'Dialog'], { encoding: 'utf8' });
+    // Until the window is there xwininfo says so on its error output.
+    const info = execFileSync('xwininfo', ['-display', display, '-name', 'Dialog'],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
     const number = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
     const rect = { x: number('Absolute upper-left X'), y: number('Absolute upper-left Y'),
                    width: number('Width'), height: number('Height') };
