@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-LONG Clamp(LONG low, LONG value, LONG high) {
-    return std::max(low, std::min(value, high));
-}
-
-}  // namespace
-
 void PlaceOnWorkArea(HWND dialog) {
     RECT workArea = {};
     RECT rect = {};
@@ -25,8 +17,8 @@ void PlaceOnWorkArea(HWND dialog) {
         top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
     }
     // Larger than the work area: its top-left corner stays on it.
-    left = Clamp(workArea.left, left, std::max(workArea.left, workArea.right - width));
-    top = Clamp(workArea.top, top, std::max(workArea.top, workArea.bottom - height));
+    left = std::clamp(left, workArea.left, std::max(workArea.left, workArea.right - width));
+    top = std::clamp(top, workArea.top, std::max(workArea.top, workArea.bottom - height));
     if (left != rect.left || top != rect.top)
         SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -46,6 +46,12 @@ void ChooseInTrayMenu(UINT command) {
     PostMessageW(MainWindow(), WM_COMMAND, command, 0);
 }
 
+// "Выход" from the tray menu, confirmed.
+void ExitFromTheTrayMenu() {
+    story::Then([] { ChooseInTrayMenu(kCommandExit); });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+}
+
 // Wholly on the work area and in its middle, where a user looks, rather than
 // in a corner.
 bool CentredOnWorkArea(HWND window) {
@@ -86,8 +92,7 @@ TEST_F(OneDialogStory, SettingsChosenAgainComeToTheFrontAndKeepTheirOptions) {
         story::Click(ProgramPage(), kAltRadio);
     });
     story::Then([] { story::Click(Settings(), IDOK); });
-    story::Then([] { ChooseInTrayMenu(kCommandExit); });
-    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+    ExitFromTheTrayMenu();
 
     EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
@@ -119,8 +124,7 @@ TEST_F(OneDialogStory, AboutComesToTheFrontAndTheOtherDialogStillWorks) {
         winAfterCancel = TheApp().hotKey2.GetValue() == 0;
         story::Click(About(), IDOK);
     });
-    story::Then([] { ChooseInTrayMenu(kCommandExit); });
-    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+    ExitFromTheTrayMenu();
 
     EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
