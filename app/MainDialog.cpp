@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include "app/InserterApp.h"
+#include "app/MonitorDpi.h"
 #include "app/TrayMenu.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/WindowIcons.h"
@@ -26,6 +27,12 @@ UINT TaskbarCreatedMessage() {
     return taskbarCreated;
 }
 
+// The small icon size of the notification area's monitor, whatever the main
+// window's.
+UniqueIcon LoadTrayIcon() {
+    return LoadProgramIcon(IDI_PROGRAM, GetSystemMetricsForDpi(SM_CXSMICON, PrimaryMonitorDpi()));
+}
+
 }  // namespace
 
 MainDialog::MainDialog() = default;
@@ -45,6 +52,10 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case kTrayMessage:
         OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        break;
+    case WM_DPICHANGED:
+        // The scale changed, on the primary monitor too, perhaps.
+        ResizeTrayIcon();
         break;
     case WM_QUERYENDSESSION:
         // Never holds up a logoff or shutdown.
@@ -68,8 +79,7 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 INT_PTR MainDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     // The window keeps these until it is destroyed; OnDestroy frees them.
-    SetWindowIcon(Handle(), ICON_SMALL, LoadProgramIcon(IDI_PROGRAM, 16));
-    SetWindowIcon(Handle(), ICON_BIG, LoadProgramIcon(IDI_PROGRAM, 32));
+    SetCaptionIcons(Handle(), IDI_PROGRAM, CaptionIcons::SmallAndBig);
     // Shows the window: where it was left, or centred on a first start.
     RestoreWindowPlacement(Handle(), kPlacementSection, 1);
     return 1;
@@ -79,8 +89,7 @@ void MainDialog::OnDestroy() {
     // On the first run this creates the section whose absence marks a first
     // start.
     SaveWindowPlacement(Handle(), kPlacementSection);
-    DestroyWindowIcon(Handle(), ICON_SMALL);
-    DestroyWindowIcon(Handle(), ICON_BIG);
+    DestroyCaptionIcons(Handle());
     RemoveTrayIcon(true);
     Dialog::OnDestroy();
 }
@@ -179,10 +188,23 @@ void MainDialog::OnTrayMouse(UINT iconId, UINT mouseMessage) {
 }
 
 void MainDialog::AddTrayIcon() {
-    UniqueIcon icon = LoadProgramIcon(IDI_PROGRAM, 16);
+    UniqueIcon icon = LoadTrayIcon();
     TheApp().AddTrayIcon(Handle(), kTrayMessage, icon.get(), kTrayIconId);
     inTray = true;
     ++trayIconAdds;
+}
+
+void MainDialog::ResizeTrayIcon() {
+    if (!inTray) return;
+    UniqueIcon icon = LoadTrayIcon();
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof(data);
+    data.hWnd = Handle();
+    data.uID = kTrayIconId;
+    data.uFlags = NIF_ICON;
+    data.hIcon = icon.get();
+    // The shell keeps a copy of the icon.
+    Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void MainDialog::RemoveTrayIcon(bool windowClosing) {

@@ -38,6 +38,8 @@ private:
     void FollowTray();
     void OnTrayMouse(UINT iconId, UINT mouseMessage);
     void AddTrayIcon();
+    // The icon shown in the tray, again at the sizes of the current DPI.
+    void ResizeTrayIcon();
     // Handles what is queued first; the icon stays when a handler run from
     // there put the window back into the tray, unless the window is closing.
     void RemoveTrayIcon(bool windowClosing);

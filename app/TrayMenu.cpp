@@ -1,5 +1,6 @@
 #include "app/TrayMenu.h"
 
+#include "app/MonitorDpi.h"
 #include "menus/PopupMenu.h"
 
 namespace {
@@ -27,10 +28,12 @@ void ShowTrayMenu(HWND owner) {
     if (menuShown) return;
     CreateNamedMenu(kTrayMenuName);
     if (PopupMenu* menu = FindNamedMenu(kTrayMenuName)) {
-        for (const Entry& entry : kEntries) menu->AddItem(entry.text, entry.command, entry.flags);
-        menu->Rebuild();
         POINT cursor = {};
         GetCursorPos(&cursor);
+        // The menu opens at the cursor, on the monitor that shows it.
+        menu->SetDpi(MonitorDpiAt(cursor));
+        for (const Entry& entry : kEntries) menu->AddItem(entry.text, entry.command, entry.flags);
+        menu->Rebuild();
         // Without this the menu stays open when the user clicks elsewhere.
         SetForegroundWindow(owner);
         menuShown = true;

@@ -22,7 +22,7 @@ LPCWSTR TextOrEmpty(const WString& text) {
 
 INT_PTR AboutDialog::OnInitDialog() {
     Dialog::OnInitDialog();
-    SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(IDI_PROGRAM, 16));
+    SetCaptionIcons(window, IDI_PROGRAM, CaptionIcons::Small);
 
     // The version shown is the one the file itself carries, as the tray
     // icon's tip shows it.
@@ -42,6 +42,6 @@ INT_PTR AboutDialog::OnInitDialog() {
 }
 
 void AboutDialog::OnDestroy() {
-    DestroyWindowIcon(window, ICON_SMALL);
+    DestroyCaptionIcons(window);
     Dialog::OnDestroy();
 }

@@ -19,8 +19,7 @@ INT_PTR AgreementDialog::OnInitDialog() {
     agreementText.SetValue(BuildText(TheApp().appName, TheApp().firmName));
     agreementText.Refresh();
 
-    SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(programIcon, 16));
-    SetWindowIcon(window, ICON_BIG, LoadProgramIcon(programIcon, 32));
+    SetCaptionIcons(window, programIcon, CaptionIcons::SmallAndBig);
     return 1;
 }
 
@@ -48,7 +47,6 @@ INT_PTR AgreementDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void AgreementDialog::OnDestroy() {
-    DestroyWindowIcon(window, ICON_SMALL);
-    DestroyWindowIcon(window, ICON_BIG);
+    DestroyCaptionIcons(window);
     Dialog::OnDestroy();
 }

@@ -1,6 +1,7 @@
 #include "dialogs/Dialog.h"
 
 #include "app/InserterApp.h"
+#include "dialogs/WindowIcons.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ INT_PTR Dialog::DefaultDispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETCURSOR:
         return OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam));
+    case WM_DPICHANGED:
+        // The system lays the dialog out at the new DPI; the icons are ours.
+        ResizeCaptionIcons(window);
+        return 0;
     case WM_DRAWITEM:
         OnDrawItem(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
         return 0;

@@ -2,9 +2,50 @@
 
 #include "app/InserterApp.h"
 
+#include <cstdint>
+
 UniqueIcon LoadProgramIcon(int iconId, int size) {
     return UniqueIcon(static_cast<HICON>(
         LoadImageW(TheApp().instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
+
+namespace {
+
+// The icon group and kinds a window was given, kept on the window itself:
+// the group in the low word, the CaptionIcons value in the high word.
+const WCHAR kCaptionIconsProperty[] = TEXT("VintraCaptionIcons");
+
+void LoadCaptionIcons(HWND window, int iconId, CaptionIcons which) {
+    SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(iconId, WindowIconSize(window, ICON_SMALL)));
+    if (which == CaptionIcons::SmallAndBig) {
+        SetWindowIcon(window, ICON_BIG, LoadProgramIcon(iconId, WindowIconSize(window, ICON_BIG)));
+    }
+}
+
+}  // namespace
+
+int WindowIconSize(HWND window, WPARAM kind) {
+    UINT dpi = GetDpiForWindow(window);
+    if (dpi == 0) dpi = GetDpiForSystem();
+    return GetSystemMetricsForDpi(kind == ICON_BIG ? SM_CXICON : SM_CXSMICON, dpi);
+}
+
+void SetCaptionIcons(HWND window, int iconId, CaptionIcons which) {
+    const auto remembered = static_cast<std::uintptr_t>(MAKELONG(iconId, static_cast<WORD>(which)));
+    SetPropW(window, kCaptionIconsProperty, reinterpret_cast<HANDLE>(remembered));
+    LoadCaptionIcons(window, iconId, which);
+}
+
+void ResizeCaptionIcons(HWND window) {
+    const auto remembered = reinterpret_cast<std::uintptr_t>(GetPropW(window, kCaptionIconsProperty));
+    if (remembered == 0) return;
+    LoadCaptionIcons(window, LOWORD(remembered), static_cast<CaptionIcons>(HIWORD(remembered)));
+}
+
+void DestroyCaptionIcons(HWND window) {
+    RemovePropW(window, kCaptionIconsProperty);
+    DestroyWindowIcon(window, ICON_SMALL);
+    DestroyWindowIcon(window, ICON_BIG);
 }
 
 void SetWindowIcon(HWND window, WPARAM kind, UniqueIcon icon) {

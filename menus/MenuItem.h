@@ -22,4 +22,7 @@ struct MenuItem {
     LPCWSTR pictureKey = nullptr;
     // MF_OWNERDRAW for text entries, MF_SEPARATOR for separators.
     UINT flags = 0;
+    // The DPI of the monitor the menu opens on: the entry's font and
+    // lengths are sized for it.
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;
 };

@@ -31,8 +31,14 @@ PopupMenu::~PopupMenu() {
 bool PopupMenu::AddItem(const WString& text, UINT command, UINT flags, LPCWSTR pictureKey, LPCWSTR maskKey) {
     std::unique_ptr<MenuItem> item(new (std::nothrow) MenuItem(text, command, flags, pictureKey, maskKey));
     if (!item) return false;
+    item->dpi = dpi;
     items.push_back(std::move(item));
     return true;
+}
+
+void PopupMenu::SetDpi(UINT monitorDpi) {
+    dpi = monitorDpi;
+    for (auto& item : items) item->dpi = monitorDpi;
 }
 
 bool PopupMenu::Rebuild() {

@@ -23,6 +23,9 @@ public:
                  LPCWSTR maskKey = nullptr);
     // Makes the native menu hold exactly the items, in order.
     bool Rebuild();
+    // The DPI of the monitor the menu opens on, for the items there are and
+    // those added later; 96 until set.
+    void SetDpi(UINT monitorDpi);
     // Destroys the items. The native entries still point at them, so the
     // menu must not be shown again before the next Rebuild.
     void ClearItems();
@@ -35,6 +38,7 @@ private:
     HMENU handle = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items;
     bool popup = true;
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;
     WString name;
 };
 

@@ -74,7 +74,7 @@ SettingsDialog::~SettingsDialog() = default;
 
 INT_PTR SettingsDialog::OnInitDialog() {
     Dialog::OnInitDialog();
-    SetWindowIcon(window, ICON_SMALL, LoadProgramIcon(IDI_SETTINGS, 16));
+    SetCaptionIcons(window, IDI_SETTINGS, CaptionIcons::Small);
     tabControl = GetDlgItem(window, tabControlId);
     // Measured before the tabs exist, so only the control's border comes off;
     // the rows of tabs come off once they are there.
@@ -173,7 +173,7 @@ void SettingsDialog::OnDestroy() {
     if (pageKeys != nullptr) UnhookWindowsHookEx(pageKeys);
     pageKeys = nullptr;
     if (pageKeysDialog == this) pageKeysDialog = nullptr;
-    DestroyWindowIcon(window, ICON_SMALL);
+    DestroyCaptionIcons(window);
     Dialog::OnDestroy();
 }
 

@@ -7,6 +7,9 @@
 # after `cmake --build --preset win64`.
 #
 #   tools/screenshots.sh [output folder]     (default: docs/screenshots)
+#
+# VINTRA_SCREENSHOT_DPI=144 (or 120, 192 ...) takes them at that display
+# scale, as a user who signed in at 150 % (or 125 %, 200 %) sees them.
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -53,6 +56,15 @@ echo "Fresh Wine prefix in $WINEPREFIX"
 "$VINTRA_WINESERVER" -k >/dev/null 2>&1
 rm -rf "$WINEPREFIX"
 vintra_wine_make_prefix || exit 1
+dpi="${VINTRA_SCREENSHOT_DPI:-96}"
+if [ "$dpi" != 96 ]; then
+  echo "Display scale: $dpi DPI"
+  "$VINTRA_WINE64" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 \
+    || { echo "could not set the display scale" >&2; exit 1; }
+  # Wine reads the scale when its server starts.
+  "$VINTRA_WINESERVER" -k >/dev/null 2>&1
+  "$VINTRA_WINESERVER" -w
+fi
 "$VINTRA_WINESERVER" -p
 vintra_wine_start_services
 

@@ -22,6 +22,7 @@
 #include <shlwapi.h>
 #include <commctrl.h>
 #include <uxtheme.h>
+#include <shellscalingapi.h>
 #include <winver.h>
 #else
 #include "simwin/Win32.h"

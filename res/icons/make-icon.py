@@ -3,7 +3,8 @@
 
 - Vintra.ico, the program icon: a white "@" on a blue rounded square, at 16,
   32 and 48 pixels, each in 256 colours (8-bit, palettised) and in 32-bit
-  colour with alpha;
+  colour with alpha, and at 20 and 24 pixels, the small icon's sizes at
+  125 % and 150 % display scale, in 32-bit colour only;
 - Settings.ico, the settings dialog's icon: a white cog on a slate rounded
   square, at 16 and 32 pixels in 32-bit colour.
 
@@ -147,9 +148,11 @@ def write_ico(name, images):
 
 def main():
     program_sizes = (16, 32, 48)
+    scaled_small_sizes = (20, 24)
     write_ico("Vintra.ico",
               [(s, 8, dib8(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
-              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes])
+              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
+              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_small_sizes])
     write_ico("Settings.ico", [(s, 32, dib32(s, inside_cog, SETTINGS_BACKGROUND)) for s in (16, 32)])
 
 

@@ -79,9 +79,11 @@ std::set<std::pair<int, int>> CheckedImages(WORD group) {
     return images;
 }
 
-TEST(IconGroupTest, ProgramIconHasEachSizeIn256ColoursAndIn32BitColour) {
-    const std::set<std::pair<int, int>> expected = {{16, 8}, {32, 8}, {48, 8}, {16, 32}, {32, 32}, {48, 32}};
-    EXPECT_EQ(GroupEntries(IDI_PROGRAM).size(), 6u);
+// 20 and 24 pixels are the small icon at 125 % and 150 % display scale.
+TEST(IconGroupTest, ProgramIconHasEachSizeIn256ColoursAndIn32BitColourAndTheScaledSmallSizes) {
+    const std::set<std::pair<int, int>> expected = {{16, 8},  {32, 8},  {48, 8},  {16, 32},
+                                                    {20, 32}, {24, 32}, {32, 32}, {48, 32}};
+    EXPECT_EQ(GroupEntries(IDI_PROGRAM).size(), 8u);
     EXPECT_EQ(CheckedImages(IDI_PROGRAM), expected);
 }
 
@@ -107,8 +109,9 @@ TEST(IconChoiceTest, EachSizeGetsTheLargestImageNotAboveItInTheScreensColours) {
         int imageSize;
     };
     const Case cases[] = {
-        {16, 16}, {32, 32}, {48, 48},  // the sizes the program loads, and the shell's large one
-        {24, 16}, {40, 32},            // in between: the smaller image
+        {16, 16}, {32, 32}, {48, 48},  // the sizes at 100 %, and the shell's large one
+        {20, 20}, {24, 24},            // the small size at 125 % and 150 %
+        {28, 24}, {40, 32},            // in between: the smaller image
         {64, 48},                      // above all: the largest
         {8, 16},                       // below all: the smallest
     };

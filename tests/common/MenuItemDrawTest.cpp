@@ -30,9 +30,15 @@ NONCLIENTMETRICSW MenuMetrics() {
     return metrics;
 }
 
+NONCLIENTMETRICSW MenuMetricsAt(UINT dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    EXPECT_TRUE(SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, dpi));
+    return metrics;
+}
+
 // The label's width in the menu font, as DrawTextW computes it.
-int LabelWidth(LPCWSTR label) {
-    const NONCLIENTMETRICSW metrics = MenuMetrics();
+int LabelWidth(LPCWSTR label, const NONCLIENTMETRICSW& metrics = MenuMetrics()) {
     HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
@@ -88,6 +94,26 @@ TEST(MenuItemMeasureTest, WidthIsTheLabelsPlusTheColumnHeightIsTheSystemsMenuHei
     const MEASUREITEMSTRUCT none = Measured(ODT_MENU, nullptr);
     EXPECT_EQ(none.itemWidth, 58u) << "no item data";
     EXPECT_EQ(none.itemHeight, menuHeight);
+}
+
+// An entry of a menu opened on a monitor of another DPI: the label in the menu
+// font of that DPI, the column and the height scaled with it.
+TEST(MenuItemMeasureTest, AnEntryIsSizedForTheDpiOfItsMonitor) {
+    const LPCWSTR label = TEXT("Настройки программы и её окна");
+    int widthAt96 = 0;
+    for (UINT dpi : {96u, 120u, 144u, 192u}) {
+        SCOPED_TRACE(dpi);
+        const NONCLIENTMETRICSW metrics = MenuMetricsAt(dpi);
+        MenuItem item(label, 1, 0x100, nullptr, nullptr);
+        item.dpi = dpi;
+        const MEASUREITEMSTRUCT measure = Measured(ODT_MENU, &item);
+        EXPECT_EQ(measure.itemWidth, static_cast<UINT>(LabelWidth(label, metrics) + MulDiv(20, dpi, 96)));
+        EXPECT_EQ(measure.itemHeight, static_cast<UINT>(metrics.iMenuHeight));
+        if (dpi == 96) widthAt96 = static_cast<int>(measure.itemWidth);
+        // The font grew with the scale: not the session's font measured at
+        // a larger size.
+        EXPECT_GE(static_cast<int>(measure.itemWidth) * 96, widthAt96 * static_cast<int>(dpi) * 4 / 5);
+    }
 }
 
 // A canvas with the device context as a menu hands it over, and the entry's
@@ -205,6 +231,23 @@ TEST(MenuItemDrawTest, FramesOfTheCheckAndPictureColumn) {
         EXPECT_EQ(canvas.At(r.left + 12, r.bottom - 1), c.right) << "bottom line";
         const COLORREF fill = (c.state & ODS_SELECTED) != 0 ? highlight : kEntryBackground;
         EXPECT_EQ(canvas.At(r.left + 20, r.top + 12), fill) << "the frame is 20 pixels wide";
+    }
+}
+
+TEST(MenuItemDrawTest, TheCheckColumnWidensWithTheDpi) {
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const RECT r = EntryCanvas::kRect;
+    for (UINT dpi : {144u, 192u}) {
+        SCOPED_TRACE(dpi);
+        MenuItem item(TEXT("Ab"), 1, 0x100, nullptr, nullptr);
+        item.dpi = dpi;
+        EntryCanvas canvas;
+        canvas.Draw(&item, ODS_CHECKED);
+        const int column = MulDiv(20, dpi, 96);
+        EXPECT_EQ(canvas.At(r.left, r.top + 12), shadow) << "left line";
+        EXPECT_EQ(canvas.At(r.left + column - 1, r.top + 12), light) << "right line";
+        EXPECT_EQ(canvas.At(r.left + 19, r.top + 12), kEntryBackground) << "not the 96-DPI column";
+        EXPECT_EQ(canvas.At(r.left + column, r.top + 12), kEntryBackground);
     }
 }
 

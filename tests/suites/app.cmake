@@ -7,3 +7,5 @@ vintra_test(user_stories_test SIM_ONLY SOURCES sim/UserStoriesTest.cpp LIBS GTes
 # The tray icon and its menu with the mouse: tips, entries as drawn, the
 # highlight, nothing left alive after many showings.
 vintra_test(tray_user_stories_test SIM_ONLY SOURCES sim/TrayUserStoriesTest.cpp LIBS GTest::gtest_main)
+# The display scale, at sign-in and changed while the program runs.
+vintra_test(dpi_user_stories_test SIM_ONLY SOURCES sim/DpiUserStoriesTest.cpp LIBS GTest::gtest_main)

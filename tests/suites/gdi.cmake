@@ -4,3 +4,5 @@
 # reads the simulated desktop's object counts, pixels and fixed-cell font.
 vintra_test(gdi_api_test SOURCES common/GdiApiTest.cpp LIBS GTest::gtest_main)
 vintra_test(sim_gdi_test SIM_ONLY SOURCES sim/GdiSimTest.cpp LIBS GTest::gtest_main)
+# The screen's DPI: icon sizes, metrics and the DPI of windows and monitors.
+vintra_test(dpi_api_test SOURCES common/DpiApiTest.cpp LIBS GTest::gtest_main)

@@ -1,5 +1,6 @@
 // user32: SystemParametersInfoW, as far as the non-client metrics and the
 // work area.
+#include "DpiState.h"
 #include "GdiState.h"
 #include "WindowManager.h"
 
@@ -9,6 +10,8 @@
 #include <string_view>
 
 namespace {
+
+using simdesk::detail::ScaleToDpi;
 
 LOGFONTW MetricsFont(LONG height, LONG weight) {
     LOGFONTW font{};
@@ -20,6 +23,7 @@ LOGFONTW MetricsFont(LONG height, LONG weight) {
     return font;
 }
 
+// The desktop's metrics at 96 DPI; ScaledMetrics gives them at another.
 NONCLIENTMETRICSW DesktopMetrics() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);
@@ -41,16 +45,39 @@ NONCLIENTMETRICSW DesktopMetrics() {
     return metrics;
 }
 
+void ScaleFont(LOGFONTW& font, UINT dpi) {
+    font.lfHeight = ScaleToDpi(font.lfHeight, dpi);
+}
+
+NONCLIENTMETRICSW ScaledMetrics(UINT dpi) {
+    NONCLIENTMETRICSW metrics = DesktopMetrics();
+    for (int* length : {&metrics.iBorderWidth, &metrics.iScrollWidth, &metrics.iScrollHeight, &metrics.iCaptionWidth,
+                        &metrics.iCaptionHeight, &metrics.iSmCaptionWidth, &metrics.iSmCaptionHeight,
+                        &metrics.iMenuWidth, &metrics.iMenuHeight, &metrics.iPaddedBorderWidth}) {
+        *length = ScaleToDpi(*length, dpi);
+    }
+    for (LOGFONTW* font : {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
+                           &metrics.lfStatusFont, &metrics.lfMessageFont}) {
+        ScaleFont(*font, dpi);
+    }
+    return metrics;
+}
+
 }  // namespace
 
-// The caller's structure may be the full one or the older one without the
-// padded border width; only as many bytes as it declares are written.
-BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID value, UINT) {
+BOOL WINAPI SystemParametersInfoW(UINT action, UINT param, PVOID value, UINT winIni) {
     if (action == SPI_GETWORKAREA && value != nullptr) {
         const RECT workArea{0, 0, simdesk::detail::kScreenWidth, simdesk::detail::kScreenHeight};
         std::memcpy(value, &workArea, sizeof(workArea));
         return TRUE;
     }
+    return SystemParametersInfoForDpi(action, param, value, winIni, simdesk::detail::SystemDpi());
+}
+
+// Only the non-client metrics here: the work area is not scaled. The
+// caller's structure may be the full one or the older one without the
+// padded border width; only as many bytes as it declares are written.
+BOOL WINAPI SystemParametersInfoForDpi(UINT action, UINT, PVOID value, UINT, UINT dpi) {
     if (action != SPI_GETNONCLIENTMETRICS || value == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -62,7 +89,7 @@ BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID value, UINT) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    NONCLIENTMETRICSW metrics = DesktopMetrics();
+    NONCLIENTMETRICSW metrics = ScaledMetrics(dpi);
     metrics.cbSize = declared;
     std::memcpy(value, &metrics, declared);
     return TRUE;

@@ -16,9 +16,8 @@ using namespace simdesk::detail;
 
 namespace {
 
-// The simulated screen is 32-bit colour; SM_CXICON and SM_CYICON are 32.
+// The simulated screen is 32-bit colour.
 constexpr int kScreenBitsPerPixel = 32;
-constexpr int kDefaultIconSize = 32;
 
 // The directory of an icon group (RT_GROUP_ICON) and its entries.
 constexpr std::size_t kDirectoryHeaderSize = 6;
@@ -139,12 +138,16 @@ HANDLE LoadIconResource(HINSTANCE instance, LPCWSTR name, int cx, int cy, UINT f
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
         return nullptr;
     }
+    // The system's icon size; an image is chosen for it even when the icon
+    // keeps the image's own size.
+    const int defaultWidth = GetSystemMetrics(SM_CXICON);
+    const int defaultHeight = GetSystemMetrics(SM_CYICON);
     if ((flags & LR_DEFAULTSIZE) != 0) {
-        if (cx == 0) cx = kDefaultIconSize;
-        if (cy == 0) cy = kDefaultIconSize;
+        if (cx == 0) cx = defaultWidth;
+        if (cy == 0) cy = defaultHeight;
     }
-    const WORD imageId =
-        static_cast<WORD>(ChooseImage(directory, count, cx != 0 ? cx : kDefaultIconSize, cy != 0 ? cy : kDefaultIconSize));
+    const WORD imageId = static_cast<WORD>(
+        ChooseImage(directory, count, cx != 0 ? cx : defaultWidth, cy != 0 ? cy : defaultHeight));
     if (FindResourceW(instance, MAKEINTRESOURCEW(imageId), RT_ICON) == nullptr) return nullptr;
 
     simdesk::IconFacts facts;
@@ -224,6 +227,6 @@ BOOL WINAPI DestroyIcon(HICON icon) {
 int WINAPI LookupIconIdFromDirectoryEx(BYTE* directory, BOOL isIcon, int cx, int cy, UINT /*flags*/) {
     if (directory == nullptr || ReadWord(directory) != 0) return 0;
     if (ReadWord(directory + 2) != (isIcon ? kIconType : kCursorType)) return 0;
-    return ChooseImage(directory, ReadWord(directory + 4), cx != 0 ? cx : kDefaultIconSize,
-                       cy != 0 ? cy : kDefaultIconSize);
+    return ChooseImage(directory, ReadWord(directory + 4), cx != 0 ? cx : GetSystemMetrics(SM_CXICON),
+                       cy != 0 ? cy : GetSystemMetrics(SM_CYICON));
 }

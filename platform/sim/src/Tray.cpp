@@ -1,7 +1,10 @@
 // shell32: the notification area. The shell keeps its own copy of each
 // icon's data, so the caller may destroy its icon handle after the call; the
-// simulation keeps only whether there was one (nothing is drawn).
+// simulation keeps only whether there was one and its size (nothing is
+// drawn).
 #include "simdesk/Tray.h"
+
+#include "simdesk/Resources.h"
 
 #include "State.h"
 
@@ -17,6 +20,8 @@ struct Entry {
     UINT id = 0;
     UINT callbackMessage = 0;
     bool hasIcon = false;
+    int iconWidth = 0;
+    int iconHeight = 0;
     std::u16string tip;
 };
 
@@ -53,7 +58,13 @@ std::u16string TipOf(const NOTIFYICONDATAW& data) {
 
 void Apply(Entry& entry, const NOTIFYICONDATAW& data) {
     if ((data.uFlags & NIF_MESSAGE) != 0) entry.callbackMessage = data.uCallbackMessage;
-    if ((data.uFlags & NIF_ICON) != 0) entry.hasIcon = data.hIcon != nullptr;
+    if ((data.uFlags & NIF_ICON) != 0) {
+        simdesk::IconFacts facts;
+        entry.hasIcon = data.hIcon != nullptr;
+        if (!simdesk::DescribeIcon(data.hIcon, facts)) facts = {};
+        entry.iconWidth = facts.width;
+        entry.iconHeight = facts.height;
+    }
     if ((data.uFlags & NIF_TIP) != 0) entry.tip = TipOf(data);
 }
 
@@ -105,7 +116,8 @@ namespace simdesk {
 std::vector<TrayIcon> TrayIcons() {
     std::vector<TrayIcon> out;
     for (const Entry& entry : Icons())
-        out.push_back(TrayIcon{entry.owner, entry.id, entry.callbackMessage, entry.hasIcon, ToUtf8(entry.tip)});
+        out.push_back(TrayIcon{entry.owner, entry.id, entry.callbackMessage, entry.hasIcon, entry.iconWidth,
+                               entry.iconHeight, ToUtf8(entry.tip)});
     return out;
 }
 

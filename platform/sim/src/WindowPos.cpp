@@ -1,5 +1,6 @@
 // user32: position, size, visibility, show state and z-order of windows;
 // rectangles and screen metrics.
+#include "DpiState.h"
 #include "WindowManager.h"
 
 #include <algorithm>
@@ -336,6 +337,13 @@ BOOL WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom) {
 }
 
 int WINAPI GetSystemMetrics(int index) {
+    return GetSystemMetricsForDpi(index, SystemDpi());
+}
+
+// The icon sizes follow the DPI; the frames, captions and scroll bars of
+// the simulated windows are drawn at one size whatever the DPI, so their
+// metrics stay those of 96 DPI to agree with the windows' geometry.
+int WINAPI GetSystemMetricsForDpi(int index, UINT dpi) {
     switch (index) {
         case SM_CXSCREEN:
             return kScreenWidth;
@@ -356,10 +364,10 @@ int WINAPI GetSystemMetrics(int index) {
             return kSizingFrame;
         case SM_CXICON:
         case SM_CYICON:
-            return 32;
+            return ScaleToDpi(32, dpi);
         case SM_CXSMICON:
         case SM_CYSMICON:
-            return 16;
+            return ScaleToDpi(16, dpi);
         case SM_CXMINIMIZED:
             return kMinimizedWidth;
         case SM_CYMINIMIZED:

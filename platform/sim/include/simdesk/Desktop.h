@@ -70,6 +70,15 @@ void SetStallHandler(std::function<void(const std::string& reason)> handler);
 bool EndSession(bool anotherProgramRefuses = false);
 bool ProgramProcessEnded();
 
+// The display's scale as DPI (96 is 100 %). SetDisplayDpi is the scale the
+// user signed in with, before the program starts: the system DPI and the
+// monitor's. ChangeDisplayDpi is the user changing the scale while the
+// program runs: the monitor's DPI changes, the system DPI stays, and each
+// top-level window of the program gets WM_DPICHANGED with the size the
+// system suggests.
+void SetDisplayDpi(UINT dpi);
+void ChangeDisplayDpi(UINT dpi);
+
 // A message box the program showed, and how the user answers the next one.
 struct ShownMessageBox {
     HWND owner = nullptr;

@@ -15,6 +15,8 @@ struct TrayIcon {
     UINT id = 0;
     UINT callbackMessage = 0;  // 0 when the owner asked for none
     bool hasIcon = false;
+    int iconWidth = 0;  // the icon's size when it was handed over
+    int iconHeight = 0;
     std::string tip;  // UTF-8, what hovering shows
 };
 

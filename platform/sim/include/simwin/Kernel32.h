@@ -17,6 +17,10 @@ void WINAPI SetLastError(DWORD error);
 
 int WINAPI lstrlenW(LPCWSTR text);
 LPWSTR WINAPI lstrcpyW(LPWSTR destination, LPCWSTR source);
+// number * numerator / denominator through a 64-bit product, rounded to the
+// nearest integer (halves away from zero); -1 when the denominator is 0 or
+// the result does not fit.
+int WINAPI MulDiv(int number, int numerator, int denominator);
 LPWSTR WINAPI lstrcpynW(LPWSTR destination, LPCWSTR source, int maxLength);
 LPWSTR WINAPI lstrcatW(LPWSTR destination, LPCWSTR source);
 int WINAPI lstrcmpW(LPCWSTR a, LPCWSTR b);

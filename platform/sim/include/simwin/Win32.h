@@ -17,3 +17,4 @@
 #include "simwin/Resources.h"
 #include "simwin/Gdi32.h"
 #include "simwin/Uxtheme.h"
+#include "simwin/Dpi.h"
