@@ -276,6 +276,27 @@ LRESULT CALLBACK GdiOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// A click elsewhere closes the menu only if its owner was the foreground
+// window when it opened; else it stays until the user picks or presses Esc.
+TEST_F(MenuUser, AMenuOfAWindowInTheBackgroundIgnoresAClickElsewhere) {
+    HWND other = CreateOwner();
+    ASSERT_EQ(GetForegroundWindow(), other);
+    bool dismissed = true;
+    simdesk::Then([&] {
+        dismissed = simdesk::DismissMenu();
+        EXPECT_TRUE(simdesk::IsMenuShown());
+        simdesk::PressKeys({VK_ESCAPE});
+    });
+    EXPECT_EQ(Track(), 0u);
+    EXPECT_FALSE(dismissed);
+
+    SetForegroundWindow(owner_);
+    simdesk::Then([&] { dismissed = simdesk::DismissMenu(); });
+    EXPECT_EQ(Track(), 0u);
+    EXPECT_TRUE(dismissed);
+    DestroyWindow(other);
+}
+
 TEST_F(MenuUser, AThousandTrayMenusLeaveNoMenuObjectContextOrWindow) {
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
@@ -303,6 +324,7 @@ TEST_F(MenuUser, AThousandTrayMenusLeaveNoMenuObjectContextOrWindow) {
                 ++shown;
             simdesk::DismissMenu();
         });
+        SetForegroundWindow(owner);  // as for a notification icon's menu
         TrackPopupMenuEx(menu->MenuHandle(), TPM_RETURNCMD, 10, 10, owner, nullptr);
         menu->ClearItems();
         ASSERT_EQ(ReleaseNamedMenu(TEXT("TrayIcon")), 1);

@@ -167,6 +167,7 @@ BOOL WINAPI TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND owner, L
     Tracked tracked;
     tracked.menu = menu;
     tracked.owner = owner;
+    tracked.ownerInForeground = GetForegroundWindow() == RootOf(owner);
     Tracking().current = &tracked;
     SendMessageW(owner, WM_ENTERMENULOOP, TRUE, 0);
     SendMessageW(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, FALSE));

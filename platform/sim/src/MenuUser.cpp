@@ -87,6 +87,10 @@ bool ChooseMenuItem(const std::string& text) {
 bool DismissMenu() {
     Tracked* tracked = ShownMenu();
     if (tracked == nullptr) return false;
+    // The click goes to the other window, and the menu of a window in the
+    // background does not hear of it: the platform's rule, the reason a
+    // notification icon's owner is brought to the foreground first.
+    if (!tracked->ownerInForeground) return false;
     EndMenu(*tracked, 0);
     return true;
 }

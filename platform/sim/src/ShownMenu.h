@@ -29,6 +29,9 @@ struct Tracked {
     // What each owner-drawn entry last drew into its rectangle.
     std::vector<std::u16string> drawn;
     int selected = -1;
+    // The owner's window was the foreground window when the menu opened;
+    // only then does a click elsewhere close the menu.
+    bool ownerInForeground = false;
     bool ended = false;
     UINT chosen = 0;
 };

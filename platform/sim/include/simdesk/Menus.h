@@ -50,8 +50,9 @@ bool HoverMenuItem(const std::string& text);
 // command is the choice. False (the menu stays) when there is no such entry
 // or it is grayed.
 bool ChooseMenuItem(const std::string& text);
-// The user clicks outside the menu: it closes without a choice. False when
-// no menu is shown.
+// The user clicks outside the menu: it closes without a choice, if its owner
+// window was the foreground window when the menu opened. False when no menu
+// is shown, or when it stays open because its owner was in the background.
 bool DismissMenu();
 // The shown menu's pixels, entries drawn as their owners or the desktop drew
 // them; empty when no menu is shown.
