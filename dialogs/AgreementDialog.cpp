@@ -9,6 +9,18 @@ const int programIcon = 102;
 
 }  // namespace
 
+INT_PTR AgreementDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENDSESSION) {
+        // The user never answered: the program goes as after a refusal,
+        // having stored nothing, before the system ends the process (or,
+        // for an installer closing it, instead of being ended).
+        if (wParam != FALSE) EndDialog(window, IDCANCEL);
+        SetWindowLongPtrW(window, DWLP_MSGRESULT, 0);
+        return TRUE;
+    }
+    return Dialog::Dispatch(message, wParam, lParam);
+}
+
 INT_PTR AgreementDialog::OnInitDialog() {
     // The dialog window is not known to the bindings until AttachAll.
     bindings.Add(nullptr, &agreementText, textControl);

@@ -1,6 +1,7 @@
 // The terms of use, shown on the first start. The program goes on only when
 // the user ticks "Я принимаю условия" and presses OK; the dialog itself
-// stores nothing.
+// stores nothing. The end of the session (a logoff, or an installer closing
+// the program) ends it as declined.
 #pragma once
 
 #include "dialogs/Dialog.h"
@@ -15,6 +16,7 @@ public:
 
     AgreementDialog() = default;
 
+    INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnInitDialog() override;
     void OnDestroy() override;

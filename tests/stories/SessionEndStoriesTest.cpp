@@ -92,6 +92,29 @@ TEST_F(SessionEndStory, ALogoffDuringTheFirstRunKeepsTheAgreementAnswered) {
     EXPECT_TRUE(mainWindow);
 }
 
+// The session ends (a logoff, or an installer closing the program) while the
+// first start's agreement waits for an answer, the box already ticked but OK
+// not pressed: the agreement ends at once as declined, and nothing of the
+// options or the window is stored, as after a refusal.
+TEST_F(SessionEndStory, TheSessionEndingAtTheAgreementEndsItAsDeclined) {
+    bool ended = false, agreementOpenAfter = true;
+    story::Then([] { story::Click(Agreement(), kAcceptBox); });
+    story::Then([&] {
+        ASSERT_NE(Agreement(), nullptr);
+        ended = story::EndSession();
+        agreementOpenAfter = Agreement() != nullptr && IsWindowVisible(Agreement());
+    });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_TRUE(ended) << "the agreement never holds up a logoff";
+    EXPECT_FALSE(agreementOpenAfter) << "the agreement must end when the session does";
+    EXPECT_FALSE(StoredSectionExists(u"Options\\Windows\\Main")) << "the first start stays undone";
+    EXPECT_FALSE(StoredSectionExists(u"Options\\Common"));
+    EXPECT_EQ(TheApp().keyboardHook, nullptr);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
 // Another program refused the logoff: the session goes on, and so does the
 // program, hooked, with its window and its "Handle" record.
 TEST_F(SessionEndStory, ALogoffRefusedElsewhereLeavesTheProgramRunning) {
