@@ -23,6 +23,9 @@ function(vintra_lean_code target)
     # One thread: a function-local static needs no lock, and the lock's
     # guard would link the runtime's exception and thread support (60 KB).
     target_compile_options(${target} PRIVATE -fno-threadsafe-statics)
+    # Nothing asks an object for its type (no dynamic_cast, no typeid): no
+    # type-info objects, and no type_info support from the library (8 KB).
+    target_compile_options(${target} PRIVATE -fno-rtti)
   endif()
 endfunction()
 
