@@ -13,6 +13,8 @@ if(MINGW)
                       $<$<CONFIG:Release,MinSizeRel>:-fdata-sections>)
   add_link_options($<$<CONFIG:Release,MinSizeRel>:-Wl,--gc-sections>
                    $<$<CONFIG:Release,MinSizeRel>:-s>)
+  # No link time in the header: the same sources give the same bytes.
+  add_link_options(-Wl,--no-insert-timestamp)
 endif()
 
 function(vintra_lean_code target)
