@@ -5,18 +5,22 @@
 #
 #   tools/install-deps.sh          everything the test command needs
 #   tools/install-deps.sh run      only what tools/run.sh needs (no browser)
+#   tools/install-deps.sh release  only what tools/release.sh needs
 set -uo pipefail
 
 say() { printf '\n=== %s\n' "$*"; }
 
+# The cross-build, and the release: the installer (makensis) and the zip.
+BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip)
 # Building, and running under Wine on a virtual desktop.
-PACKAGES=(cmake make g++ googletest libbenchmark-dev
-          g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+PACKAGES=("${BUILD_PACKAGES[@]}" g++ googletest libbenchmark-dev
           wine64 xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils openbox tint2
           locales imagemagick
           # The virtual desktop shown in a web browser.
           x11vnc websockify novnc)
-if [ "${1:-}" != run ]; then
+if [ "${1:-}" = release ]; then
+  PACKAGES=("${BUILD_PACKAGES[@]}")
+elif [ "${1:-}" != run ]; then
   # The browser test of tools/run.sh: Debian's Chromium, driven from Node.js.
   PACKAGES+=(chromium)
   command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
