@@ -4,6 +4,7 @@
 #
 #   vintra_lean_code(target)     program code: no exceptions
 #   vintra_lean_runtime(target)  the shipped executable: the small C++ runtime
+#                                and a process entry of its own
 if(MINGW)
   # Every target: code for size, each function and datum in a section of its
   # own so that the linker drops what nothing calls, no symbol table.
@@ -34,6 +35,12 @@ endfunction()
 function(vintra_lean_runtime target)
   if(MINGW)
     # Built with the target's options, so with vintra_lean_code's too.
-    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/runtime/LeanRuntime.cpp)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/runtime/LeanRuntime.cpp
+                                     ${CMAKE_SOURCE_DIR}/cmake/runtime/ProcessEntry.cpp)
+    # The process starts in ProcessEntry.cpp, without the compiler's start-up
+    # code. Nothing would apply pseudo relocations: data imported from a DLL
+    # without dllimport is a link error.
+    target_link_options(${target} PRIVATE -nostartfiles -Wl,-e,VintraProcessEntry
+                                          -Wl,--disable-auto-import -Wl,--disable-runtime-pseudo-reloc)
   endif()
 endfunction()
