@@ -2,8 +2,9 @@
 # The project's test command: installs what is missing (Debian, as root),
 # builds both presets and runs every suite: the simulated desktop's under
 # sanitizers, then the Windows build's under Wine on a virtual desktop, the
-# end-to-end tests with them, and tools/run.sh seen in a browser. Exits
-# non-zero if anything failed to build or pass.
+# end-to-end tests with them, the release's installer and zip, and
+# tools/run.sh seen in a browser. Exits non-zero if anything failed to build
+# or pass.
 #
 #   tools/test.sh
 set -uo pipefail
@@ -75,7 +76,34 @@ exe_size() {
   echo "imports: $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { printf "%s ", $3 }')"
 }
 step "Size of Vintra.exe" exe_size
+# Vintra.exe starts in a process entry of its own, which runs no start-up
+# initialisers and sets up no thread-local data
+# (cmake/runtime/ProcessEntry.cpp); and it links no type_info support.
+exe_makeup() {
+  local exe=build/win64/bin/Vintra.exe sections
+  sections=$(x86_64-w64-mingw32-objdump -h "$exe" | awk '$2 == ".CRT" || $2 == ".tls" { printf "%s ", $2 }')
+  [ -z "$sections" ] || { echo "Vintra.exe has sections its process entry does not serve: $sections" >&2; return 1; }
+  if grep -q -a "__class_type_info" "$exe"; then echo "Vintra.exe links type_info support" >&2; return 1; fi
+  echo "Vintra.exe: no start-up initialisers, no thread-local data, no type_info"
+}
+step "What Vintra.exe links" exe_makeup
+# Two builds of the same tree give the same Vintra.exe, byte for byte: a
+# second, clean one, of Vintra alone, in another directory.
+exe_reproducible() {
+  local again=build/win64-again
+  rm -rf "$again"
+  cmake --preset win64 -B "$again" -DVINTRA_BUILD_TESTS=OFF >/dev/null &&
+    cmake --build "$again" --target Vintra -j 2 >/dev/null || return 1
+  cmp build/win64/bin/Vintra.exe "$again/bin/Vintra.exe" || return 1
+  echo "Vintra.exe built again in $again: the same bytes"
+}
+step "Vintra.exe builds reproducibly" exe_reproducible
 step "Test win64 (Wine, end-to-end)" ctest --preset win64
+# The release as tools/release.sh makes it (its own build folder), then its
+# installer and zip under Wine, in a prefix of their own on this desktop,
+# after the suites: nothing else runs in Wine meanwhile.
+step "Build the release (tools/release.sh)" bash "$ROOT/tools/release.sh"
+step "Test the installer and the zip (Wine)" "$ROOT/e2e/installer-test.sh"
 # tools/run.sh as a newcomer uses it without a display: the program seen in
 # Debian's Chromium through noVNC, then Ctrl+C. Its own desktop and prefix.
 browser_test() {

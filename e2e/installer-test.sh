@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The release in dist/ (tools/release.sh) checked under Wine: the zip holds
+# the release's Vintra.exe and README.txt, SHA256SUMS matches, and
+# vintra_e2e_installer.exe (win64 build) installs, reinstalls over running
+# copies and uninstalls with the installer, comparing the installed program
+# with the zip's. A fresh Wine prefix of its own (build/installer-test), never
+# the suites'; the display is $DISPLAY (tools/test.sh's desktop) or a
+# desktop of its own.
+#
+#   e2e/installer-test.sh
+set -uo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT" || exit 1
+DIR="$ROOT/build/installer-test"
+export VINTRA_WINE_DIR="$DIR"
+export WINEPREFIX="$DIR/prefix"
+source "$ROOT/tools/wine-env.sh"
+source "$ROOT/tools/desktop.sh"
+
+fail() { printf 'FAIL: %s\n' "$*"; exit 1; }
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt 2>/dev/null)"
+[ -n "$version" ] || fail "no release build in build/release: run tools/release.sh"
+setup="$ROOT/dist/Vintra-$version-setup.exe"
+zip="$ROOT/dist/Vintra-$version-win64.zip"
+driver="$ROOT/build/win64/bin/vintra_e2e_installer.exe"
+for file in "$setup" "$zip" "$driver"; do [ -f "$file" ] || fail "$file is missing"; done
+
+# --- The portable zip and the checksums ------------------------------------------
+(cd dist && sha256sum -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
+rm -rf "$DIR/zip"
+mkdir -p "$DIR/zip"
+(cd "$DIR/zip" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+listing="$(cd "$DIR/zip" && find . -type f | sort | tr '\n' ' ')"
+[ "$listing" = "./README.txt ./Vintra.exe " ] || fail "the zip holds $listing, not README.txt and Vintra.exe"
+cmp "$DIR/zip/Vintra.exe" build/release/bin/Vintra.exe || fail "the zip's Vintra.exe is not the release build's"
+for text in '[Left Win]' '[Alt]+[Shift]+[2]' 'HKEY_CURRENT_USER\Software\Ostrelix\Vintra' 'Vintra.lnk'; do
+  # The README names the combinations in Russian: [Левый Win].
+  [ "$text" = '[Left Win]' ] && text='[Левый Win]+[Shift]+[2]'
+  grep -F "$text" "$DIR/zip/README.txt" >/dev/null || fail "README.txt does not mention $text"
+done
+echo "ok:   the zip holds the release's Vintra.exe and README.txt; SHA256SUMS matches"
+
+# --- The installer under Wine ----------------------------------------------------
+started_desktop=0
+if [ -z "${DISPLAY:-}" ]; then
+  vintra_desktop_start "$DIR/desktop" || fail "the virtual desktop did not start"
+  started_desktop=1
+fi
+finish() {
+  "$VINTRA_WINESERVER" -k >/dev/null 2>&1
+  [ "$started_desktop" = 1 ] && vintra_desktop_stop
+}
+trap finish EXIT
+
+"$VINTRA_WINESERVER" -k >/dev/null 2>&1
+rm -rf "$WINEPREFIX"
+vintra_wine_make_prefix || fail "could not make the prefix $WINEPREFIX"
+"$VINTRA_WINESERVER" -p
+vintra_wine_start_services
+# Wine sees the host's / as drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+"$VINTRA_WINE64" "$driver" "$(windows_path "$setup")" "$(windows_path "$DIR/zip/Vintra.exe")" </dev/null
