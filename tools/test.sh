@@ -2,8 +2,9 @@
 # The project's test command: installs what is missing (Debian, as root),
 # builds both presets and runs every suite: the simulated desktop's under
 # sanitizers, then the Windows build's under Wine on a virtual desktop, the
-# end-to-end tests with them, and tools/run.sh seen in a browser. Exits
-# non-zero if anything failed to build or pass.
+# end-to-end tests with them, the release's installer and zip, and
+# tools/run.sh seen in a browser. Exits non-zero if anything failed to build
+# or pass.
 #
 #   tools/test.sh
 set -uo pipefail
@@ -98,6 +99,11 @@ exe_reproducible() {
 }
 step "Vintra.exe builds reproducibly" exe_reproducible
 step "Test win64 (Wine, end-to-end)" ctest --preset win64
+# The release as tools/release.sh makes it (its own build folder), then its
+# installer and zip under Wine, in a prefix of their own on this desktop,
+# after the suites: nothing else runs in Wine meanwhile.
+step "Build the release (tools/release.sh)" bash "$ROOT/tools/release.sh"
+step "Test the installer and the zip (Wine)" "$ROOT/e2e/installer-test.sh"
 # tools/run.sh as a newcomer uses it without a display: the program seen in
 # Debian's Chromium through noVNC, then Ctrl+C. Its own desktop and prefix.
 browser_test() {
