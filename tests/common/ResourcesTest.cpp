@@ -36,9 +36,11 @@ std::vector<BYTE> ProgramResource(LPCWSTR name, LPCWSTR type) {
 
 // The icon groups and their images have a suite of their own (IconTest).
 
-TEST(ProgramResourcesTest, ManifestAsksForVisualStylesDpiAwarenessAndNoElevation) {
+TEST(ProgramResourcesTest, ManifestNamesTheProgramAndAsksForVisualStylesDpiAwarenessAndNoElevation) {
     const std::vector<BYTE> manifest = ProgramResource(MAKEINTRESOURCEW(1), RT_MANIFEST);
     const std::string text(manifest.begin(), manifest.end());
+    // The program's own identity, with the version the version record has.
+    EXPECT_NE(text.find("name=\"Ostrelix.Vintra.Light\" version=\"1.0.0.2\""), std::string::npos);
     EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(text.find("version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
