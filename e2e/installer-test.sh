@@ -40,7 +40,15 @@ for text in '[Left Win]' '[Alt]+[Shift]+[2]' 'HKEY_CURRENT_USER\Software\Ostreli
   [ "$text" = '[Left Win]' ] && text='[Левый Win]+[Shift]+[2]'
   grep -F "$text" "$DIR/zip/README.txt" >/dev/null || fail "README.txt does not mention $text"
 done
-echo "ok:   the zip holds the release's Vintra.exe and README.txt; SHA256SUMS matches"
+# Zipped again from fresh copies (other times, other modes): the same bytes.
+rm -rf "$DIR/again"
+mkdir -p "$DIR/again/stage"
+cp build/release/installer/portable/README.txt "$DIR/again/stage/"
+chmod 0600 "$DIR/again/stage/README.txt"
+cmake -DEXE="$ROOT/build/release/bin/Vintra.exe" -DSTAGE="$DIR/again/stage" -DZIP="$DIR/again/again.zip" \
+  -P installer/Portable.cmake || fail "could not zip again"
+cmp "$zip" "$DIR/again/again.zip" || fail "the zip made again from the same files differs"
+echo "ok:   the zip holds the release's Vintra.exe and README.txt, zips again to the same bytes; SHA256SUMS matches"
 
 # --- The installer under Wine ----------------------------------------------------
 started_desktop=0
