@@ -103,17 +103,19 @@ GroupEntry ImageFor(int size) {
     return {};
 }
 
-TEST(IconChoiceTest, EachSizeGetsTheLargestImageNotAboveItInTheScreensColours) {
+TEST(IconChoiceTest, EachSizeGetsTheNearestImageInTheScreensColours) {
     struct Case {
         int requested;
         int imageSize;
     };
+    // The program icon's images in the directory's order: 16, 32 and 48 in
+    // 256 colours, the same in 32-bit colour, then 20 and 24.
     const Case cases[] = {
-        {16, 16}, {32, 32}, {48, 48},  // the sizes at 100 %, and the shell's large one
-        {20, 20}, {24, 24},            // the small size at 125 % and 150 %
-        {28, 24}, {40, 32},            // in between: the smaller image
-        {64, 48},                      // above all: the largest
-        {8, 16},                       // below all: the smallest
+        {16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48},  // each scale's sizes: their own images
+        {19, 20}, {23, 24}, {27, 24}, {41, 48},            // the nearest
+        {18, 16}, {22, 20}, {28, 32}, {40, 32},            // halfway: the first of the two in the directory
+        {64, 48},                                          // above all: the largest
+        {8, 16},                                           // below all: the smallest
     };
     for (const Case& c : cases) {
         const GroupEntry image = ImageFor(c.requested);

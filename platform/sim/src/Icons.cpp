@@ -10,6 +10,7 @@
 #include "simdesk/Resources.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 
 using namespace simdesk::detail;
@@ -47,19 +48,16 @@ GroupImage ReadGroupImage(const BYTE* entry) {
     return image;
 }
 
-// The image the platform takes: the largest size that does not exceed the
-// request (the smallest image when every one does), then among images of that
-// size the screen's colour depth, else the deepest below it, else the
-// shallowest.
+// The image the platform takes, as seen under Wine: the size nearest to the
+// request (the first in the directory on a tie, so 18 takes 16 of 16 and 20,
+// and 28 takes 32 of 32 and 24 when the 32-pixel images come first), then
+// among images of that size the screen's colour depth, else the deepest
+// below it, else the shallowest.
 int ChooseImage(const BYTE* directory, std::size_t count, int cx, int cy) {
     bool any = false;
     GroupImage best;
-    auto fits = [cx, cy](const GroupImage& image) { return image.width <= cx && image.height <= cy; };
-    auto betterSize = [&](const GroupImage& image) {
-        if (fits(image) != fits(best)) return fits(image);
-        const int area = image.width * image.height;
-        const int bestArea = best.width * best.height;
-        return fits(image) ? area > bestArea : area < bestArea;
+    auto distance = [cx, cy](const GroupImage& image) {
+        return std::abs(image.width - cx) + std::abs(image.height - cy);
     };
     auto betterDepth = [](int candidate, int current) {
         if (current == kScreenBitsPerPixel) return false;
@@ -71,7 +69,8 @@ int ChooseImage(const BYTE* directory, std::size_t count, int cx, int cy) {
     for (std::size_t i = 0; i < count; ++i) {
         const GroupImage image = ReadGroupImage(directory + kDirectoryHeaderSize + i * kDirectoryEntrySize);
         const bool sameSize = any && image.width == best.width && image.height == best.height;
-        if (!any || (!sameSize && betterSize(image)) || (sameSize && betterDepth(image.bitsPerPixel, best.bitsPerPixel))) {
+        if (!any || (!sameSize && distance(image) < distance(best)) ||
+            (sameSize && betterDepth(image.bitsPerPixel, best.bitsPerPixel))) {
             best = image;
             any = true;
         }
