@@ -39,8 +39,12 @@ HWND PrepareDesktop() {
     windowClass.lpfnWndProc = OwnerProc;
     windowClass.lpszClassName = TEXT("BenchOwner");
     RegisterClassExW(&windowClass);
-    return CreateWindowExW(0, TEXT("BenchOwner"), TEXT("Vintra Light"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-                           nullptr, nullptr, nullptr);
+    HWND owner = CreateWindowExW(0, TEXT("BenchOwner"), TEXT("Vintra Light"), WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                 nullptr, nullptr, nullptr, nullptr);
+    // As for the tray icon's menu: the click that dismisses a menu reaches it
+    // only when its owner is the foreground window.
+    SetForegroundWindow(owner);
+    return owner;
 }
 
 void BM_TrayMenu_Shown(benchmark::State& state) {
