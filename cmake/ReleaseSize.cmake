@@ -1,5 +1,5 @@
 # Keeps the release Vintra.exe small when it is built with MinGW and linked
-# statically (docs/architecture.md, "Size", has the measurements). Other
+# statically (docs/measurements.md, "Size", has the measurements). Other
 # compilers keep their own release settings.
 #
 #   vintra_lean_code(target)     program code: no exceptions
