@@ -10,7 +10,6 @@
 #include "simdesk/Desktop.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace simdesk::detail {
 
@@ -42,15 +41,8 @@ UINT SystemDpi() {
     return Dpi().system;
 }
 
-int MulDivRounded(int value, UINT numerator, UINT denominator) {
-    // Halves away from zero, as MulDiv rounds.
-    const long long scaled = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / denominator : -((-scaled + half) / denominator));
-}
-
 int ScaleToDpi(int pixelsAt96, UINT dpi) {
-    return MulDivRounded(pixelsAt96, dpi, USER_DEFAULT_SCREEN_DPI);
+    return MulDiv(pixelsAt96, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
 }  // namespace simdesk::detail
@@ -96,20 +88,15 @@ void ChangeDisplayDpi(UINT dpi) {
     const UINT before = Dpi().monitor;
     Dpi().monitor = dpi;
     if (before == dpi) return;
-    std::vector<HWND> windows;
-    for (HWND handle : State().topLevel) {
-        const Window* window = FindWindow(handle);
-        if (window != nullptr && IsProgramWindow(*window)) windows.push_back(handle);
-    }
-    for (HWND window : windows) {
+    for (HWND window : ProgramTopLevelWindows()) {
         RECT now{};
         if (!IsWindow(window) || !GetWindowRect(window, &now)) continue;
         // The platform suggests the window's size at the new scale, where it
         // is. Nothing here lays a dialog out again at the new scale: the
         // program cannot tell such a dialog from one drawn at the old size.
         RECT suggested = now;
-        suggested.right = now.left + MulDivRounded(now.right - now.left, dpi, before);
-        suggested.bottom = now.top + MulDivRounded(now.bottom - now.top, dpi, before);
+        suggested.right = now.left + MulDiv(now.right - now.left, static_cast<int>(dpi), static_cast<int>(before));
+        suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(before));
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     }
 }

@@ -7,8 +7,6 @@ namespace simdesk::detail {
 
 // The DPI the session started with.
 UINT SystemDpi();
-// value * numerator / denominator, rounded to the nearest integer.
-int MulDivRounded(int value, UINT numerator, UINT denominator);
 // A length of the 96-DPI screen at that DPI.
 int ScaleToDpi(int pixelsAt96, UINT dpi);
 

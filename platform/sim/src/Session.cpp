@@ -21,12 +21,7 @@ namespace simdesk {
 using namespace detail;
 
 bool EndSession(bool anotherProgramRefuses) {
-    // Every top-level window of the program, shown or hidden, in z-order.
-    std::vector<HWND> windows;
-    for (HWND handle : State().topLevel) {
-        const Window* window = FindWindow(handle);
-        if (window != nullptr && IsProgramWindow(*window)) windows.push_back(handle);
-    }
+    const std::vector<HWND> windows = ProgramTopLevelWindows();
     const LPARAM reason = static_cast<LPARAM>(ENDSESSION_LOGOFF);
     bool agreed = !anotherProgramRefuses;
     for (HWND window : windows) {

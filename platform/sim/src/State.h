@@ -106,6 +106,8 @@ Thread* FindThread(DWORD threadId);
 Thread& ProgramThread();
 Window* FindWindow(HWND window);
 bool IsProgramWindow(const Window& window);
+// Every top-level window of the program, shown or hidden, in z-order.
+std::vector<HWND> ProgramTopLevelWindows();
 
 // Delivers a posted message: into the program thread's queue, or straight
 // into the log of another program's window.

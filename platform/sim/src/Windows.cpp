@@ -244,6 +244,15 @@ Window* FindProgramWindow(HWND handle) {
     return window != nullptr && IsProgramWindow(*window) ? window : nullptr;
 }
 
+std::vector<HWND> ProgramTopLevelWindows() {
+    std::vector<HWND> windows;
+    for (HWND handle : State().topLevel) {
+        const Window* window = FindWindow(handle);
+        if (window != nullptr && IsProgramWindow(*window)) windows.push_back(handle);
+    }
+    return windows;
+}
+
 bool IsProgramWindow(const Window& window) {
     return window.processId == kProgramProcessId;
 }
