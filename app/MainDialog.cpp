@@ -33,6 +33,16 @@ UniqueIcon LoadTrayIcon() {
     return LoadProgramIcon(IDI_PROGRAM, GetSystemMetricsForDpi(SM_CXSMICON, PrimaryMonitorDpi()));
 }
 
+// What names the window's tray icon to the shell.
+NOTIFYICONDATAW TrayIconOf(HWND owner, UINT flags) {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof(data);
+    data.hWnd = owner;
+    data.uID = kTrayIconId;
+    data.uFlags = flags;
+    return data;
+}
+
 }  // namespace
 
 MainDialog::MainDialog() = default;
@@ -197,11 +207,7 @@ void MainDialog::AddTrayIcon() {
 void MainDialog::ResizeTrayIcon() {
     if (!inTray) return;
     UniqueIcon icon = LoadTrayIcon();
-    NOTIFYICONDATAW data = {};
-    data.cbSize = sizeof(data);
-    data.hWnd = Handle();
-    data.uID = kTrayIconId;
-    data.uFlags = NIF_ICON;
+    NOTIFYICONDATAW data = TrayIconOf(Handle(), NIF_ICON);
     data.hIcon = icon.get();
     // The shell keeps a copy of the icon.
     Shell_NotifyIconW(NIM_MODIFY, &data);
@@ -216,11 +222,7 @@ void MainDialog::RemoveTrayIcon(bool windowClosing) {
     // the window back into the tray: its icon must stay, or the hidden
     // window could never be brought back. A closing window takes it along.
     if (!windowClosing && trayIconAdds != addsBefore) return;
-    NOTIFYICONDATAW data = {};
-    data.cbSize = sizeof(data);
-    data.hWnd = Handle();
-    data.uID = kTrayIconId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    NOTIFYICONDATAW data = TrayIconOf(Handle(), NIF_MESSAGE | NIF_ICON | NIF_TIP);
     Shell_NotifyIconW(NIM_DELETE, &data);
     inTray = false;
 }

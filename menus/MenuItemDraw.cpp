@@ -4,7 +4,6 @@
 #include "menus/MenuItem.h"
 #include "menus/Picture.h"
 
-
 namespace {
 
 // Lengths at 96 DPI, scaled to the DPI of the monitor the menu is on: the
