@@ -2,9 +2,17 @@
 #include "app/HotKeyHook.h"
 #include "app/InserterApp.h"
 
+namespace {
+
+HHOOK InstallKeyboardHook(HINSTANCE instance) {
+    return SetWindowsHookExW(WH_KEYBOARD_LL, HotKeyHook, instance, 0);
+}
+
+}  // namespace
+
 bool InserterApp::InstallHooks() {
     if (keyboardHook != nullptr) return false;
-    keyboardHook = SetWindowsHookExW(WH_KEYBOARD_LL, HotKeyHook, instance, 0);
+    keyboardHook = InstallKeyboardHook(instance);
     focusHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, FocusTracker, 0, 0,
                                 WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     return keyboardHook != nullptr;
@@ -15,4 +23,13 @@ bool InserterApp::RemoveHooks() {
     if (UnhookWindowsHookEx(keyboardHook)) keyboardHook = nullptr;
     if (UnhookWinEvent(focusHook)) focusHook = nullptr;
     return true;
+}
+
+bool InserterApp::ReinstallKeyboardHook() {
+    // Out first, so there are never two. When the system has removed the
+    // hook already this fails: the handle then names nothing, and a new hook
+    // is all that is left to do.
+    if (keyboardHook != nullptr) UnhookWindowsHookEx(keyboardHook);
+    keyboardHook = InstallKeyboardHook(instance);
+    return keyboardHook != nullptr;
 }

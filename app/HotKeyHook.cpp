@@ -1,12 +1,11 @@
 #include "app/HotKeyHook.h"
 
+#include "app/AtDelivery.h"
 #include "app/InserterApp.h"
 
 namespace {
 
 constexpr DWORD kMainRowTwo = 0x32;
-constexpr WPARAM kAt = 0x40;
-constexpr LPARAM kRepeatOnce = 1;
 constexpr WORD kRussian = 0x0419;
 
 bool IsDown(int virtualKey) {
@@ -35,6 +34,8 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     // The key code first: it turns away nearly every event of the desktop
     // before any call is made.
     if (LOBYTE(key->vkCode) != kMainRowTwo) return passOn();
+    // What the program injects itself is never the combination.
+    if (key->dwExtraInfo == kOwnInputMark) return passOn();
     const HWND target = app.lastFocus;
     if (target == nullptr || !IsWindow(target)) return passOn();
     if (!IsDown(VK_SHIFT)) return passOn();
@@ -44,17 +45,10 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     if (!IsDown(required) || IsDown(VK_CONTROL) || IsDown(forbidden)) return passOn();
     if (app.ruOnly && !TargetUsesRussianLayout(target)) return passOn();
 
-    // The key-up of a matching combination is swallowed too, so the target
-    // never sees a lone release of [2].
+    // The [2] never reaches the system, its key-up included: the target
+    // would take it for a menu key with [Alt], or run its own command.
     if (keyUp) return 1;
-    PostMessageW(target, WM_CHAR, kAt, kRepeatOnce);
-    if (app.hotKeyMode == 1) {
-        // With [Alt] the key-down travels on, without its key code: a key seen
-        // between [Alt] down and up keeps the release of [Alt] from opening
-        // the target window's menu.
-        key->vkCode = 0;
-        return passOn();
-    }
+    DeliverAt(target, app.hotKeyMode != 0);
     return 1;
 }
 

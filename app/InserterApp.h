@@ -22,6 +22,10 @@ public:
 
     bool InstallHooks();
     bool RemoveHooks();
+    // Windows removes a low-level hook whose thread answered too slowly, and
+    // says nothing: the keyboard hook goes in again, replacing the old one,
+    // whenever it may have been lost (an unlock, a reconnection, a resume).
+    bool ReinstallKeyboardHook();
     // Copies "HotKey2" and "Ru" into the fields the hook reads: after loading
     // them, and after the settings dialog's OK.
     void RefreshHookCopies();

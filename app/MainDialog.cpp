@@ -67,6 +67,13 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         // The scale changed, on the primary monitor too, perhaps.
         ResizeTrayIcon();
         break;
+    case WM_WTSSESSION_CHANGE:
+        OnSessionChange(wParam);
+        break;
+    case WM_POWERBROADCAST:
+        OnPowerEvent(wParam);
+        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
+        return TRUE;
     case WM_QUERYENDSESSION:
         // Never holds up a logoff or shutdown.
         SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, TRUE);
@@ -90,6 +97,9 @@ INT_PTR MainDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     // The window keeps these until it is destroyed; OnDestroy frees them.
     SetCaptionIcons(Handle(), IDI_PROGRAM, CaptionIcons::SmallAndBig);
+    // Unlocks and reconnections. Without them the hook still works until
+    // Windows drops it; nothing else depends on them.
+    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Shows the window: where it was left, or centred on a first start.
     RestoreWindowPlacement(Handle(), kPlacementSection, 1);
     return 1;
@@ -100,6 +110,7 @@ void MainDialog::OnDestroy() {
     // start.
     SaveWindowPlacement(Handle(), kPlacementSection);
     DestroyCaptionIcons(Handle());
+    WTSUnRegisterSessionNotification(Handle());
     RemoveTrayIcon(true);
     Dialog::OnDestroy();
 }
@@ -239,4 +250,20 @@ void MainDialog::DispatchPendingMessages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+// A locked or disconnected session keeps running, and what ran meanwhile
+// (the machine under load, a long lock screen) may have kept this thread
+// from answering the hook in time.
+void MainDialog::OnSessionChange(WPARAM event) {
+    if (event == WTS_SESSION_UNLOCK || event == WTS_CONSOLE_CONNECT || event == WTS_REMOTE_CONNECT)
+        TheApp().ReinstallKeyboardHook();
+}
+
+// After a sleep the first keys come while the whole system pages itself
+// back in: the usual moment for Windows to drop a low-level hook.
+// PBT_APMRESUMEAUTOMATIC comes on every resume, PBT_APMRESUMESUSPEND too
+// when the user woke the computer; each puts the hook in again.
+void MainDialog::OnPowerEvent(WPARAM event) {
+    if (event == PBT_APMRESUMEAUTOMATIC || event == PBT_APMRESUMESUSPEND) TheApp().ReinstallKeyboardHook();
 }

@@ -44,6 +44,9 @@ private:
     // there put the window back into the tray, unless the window is closing.
     void RemoveTrayIcon(bool windowClosing);
     void DispatchPendingMessages();
+    // After these Windows may have taken the keyboard hook away.
+    void OnSessionChange(WPARAM event);
+    void OnPowerEvent(WPARAM event);
 
     // The window wants its icon in the tray: set when the icon is added,
     // cleared when it is removed, so a restarted shell gets it back.

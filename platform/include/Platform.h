@@ -24,6 +24,7 @@
 #include <uxtheme.h>
 #include <shellscalingapi.h>
 #include <winver.h>
+#include <wtsapi32.h>
 #else
 #include "simwin/Win32.h"
 #endif

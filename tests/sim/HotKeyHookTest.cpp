@@ -1,6 +1,7 @@
 // The key combination that types "@", seen from the user's side: another
 // program's window has the focus, the user presses keys, and that window
 // either receives the character or the keys it typed.
+#include "app/AtDelivery.h"
 #include "app/HotKeyHook.h"
 #include "support/ProgramFixture.h"
 
@@ -42,7 +43,8 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ASSERT_TRUE(app().InitInstance());
-        editor = simdesk::StartOtherProgram("editor");
+        // Russian, where a [2] that gets through types '"', not '@'.
+        editor = simdesk::StartOtherProgram("editor", simdesk::kLayoutRussian);
         editorWindow = simdesk::OpenWindow(editor, "Editor");
         simdesk::Focus(editorWindow);
     }
@@ -69,37 +71,38 @@ TEST_F(HotKeyTest, CombinationsAndWhatTheTargetReceives) {
     const std::vector<KeyStroke> winShiftTwo = {Down(VK_LWIN), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_LWIN)};
     const std::vector<KeyStroke> altShiftTwo = {Down(VK_MENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_MENU)};
     const Case cases[] = {
-        {"mode 0: [Left Win]+[Shift]+[2] types @, swallows [2]", 0, false, us, winShiftTwo, 1, 0, 0},
-        {"mode 0: [Right Win] is not the combination", 0, false, us,
+        {"mode 0: [Left Win]+[Shift]+[2] types @, swallows [2]", 0, false, ru, winShiftTwo, 1, 0, 0},
+        {"mode 0: [Right Win] is not the combination", 0, false, ru,
          {Down(VK_RWIN), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_RWIN)}, 0, 1, 1},
-        {"mode 0: without [Shift]", 0, false, us, {Down(VK_LWIN), Down(kTwo), Up(kTwo), Up(VK_LWIN)}, 0, 1, 1},
-        {"mode 0: [Alt] is forbidden", 0, false, us,
+        {"mode 0: without [Shift]", 0, false, ru, {Down(VK_LWIN), Down(kTwo), Up(kTwo), Up(VK_LWIN)}, 0, 1, 1},
+        {"mode 0: [Alt] is forbidden", 0, false, ru,
          {Down(VK_MENU), Down(VK_LWIN), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_LWIN), Up(VK_MENU)}, 0, 1, 1},
-        {"mode 0: [Ctrl] is forbidden", 0, false, us,
+        {"mode 0: [Ctrl] is forbidden", 0, false, ru,
          {Down(VK_CONTROL), Down(VK_LWIN), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_LWIN), Up(VK_CONTROL)}, 0, 1, 1},
-        {"mode 0: [Alt] alone does nothing", 0, false, us, altShiftTwo, 0, 1, 1},
-        // The key-down goes on in [Alt] mode; only the hooks after the program's
-        // see it without its code (see HotKeyChainTest below).
-        {"mode 1: [Alt]+[Shift]+[2] types @ and swallows the key-up", 1, false, us, altShiftTwo, 1, 1, 0},
-        {"mode 1: [Left Win] is forbidden", 1, false, us,
+        {"mode 0: [Alt] alone does nothing", 0, false, ru, altShiftTwo, 0, 1, 1},
+        {"mode 1: [Alt]+[Shift]+[2] types @, swallows [2]", 1, false, ru, altShiftTwo, 1, 0, 0},
+        {"mode 1: [Left Win] is forbidden", 1, false, ru,
          {Down(VK_LWIN), Down(VK_MENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_MENU), Up(VK_LWIN)}, 0, 1, 1},
-        {"mode 1: [AltGr] reports [Ctrl]+[Alt]", 1, false, us,
+        {"mode 1: [AltGr] reports [Ctrl]+[Alt]", 1, false, ru,
          {Down(VK_LCONTROL), Down(VK_RMENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_RMENU), Up(VK_LCONTROL)}, 0, 1, 1},
-        {"mode 1: the right [Alt] counts as [Alt]", 1, false, us,
-         {Down(VK_RMENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_RMENU)}, 1, 1, 0},
-        {"mode 0: the right [Shift] counts as [Shift]", 0, false, us,
+        {"mode 1: the right [Alt] counts as [Alt]", 1, false, ru,
+         {Down(VK_RMENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_RMENU)}, 1, 0, 0},
+        {"mode 1: both [Alt]s held", 1, false, ru,
+         {Down(VK_LMENU), Down(VK_RMENU), Down(VK_SHIFT), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_RMENU), Up(VK_LMENU)},
+         1, 0, 0},
+        {"mode 0: the right [Shift] counts as [Shift]", 0, false, ru,
          {Down(VK_LWIN), Down(VK_RSHIFT), Down(kTwo), Up(kTwo), Up(VK_RSHIFT), Up(VK_LWIN)}, 1, 0, 0},
-        {"any mode value but 0 means [Alt], though only 1 passes the key on", 7, false, us, altShiftTwo, 1, 0, 0},
-        {"the keypad's 2 is another key", 0, false, us,
+        {"any mode value but 0 means [Alt]", 7, false, ru, altShiftTwo, 1, 0, 0},
+        {"the keypad's 2 is another key", 0, false, ru,
          {Down(VK_LWIN), Down(VK_SHIFT), Down(VK_NUMPAD2), Up(VK_NUMPAD2), Up(VK_SHIFT), Up(VK_LWIN)}, 0, 0, 0},
-        {"auto-repeat types one @ per key-down", 0, false, us,
+        {"auto-repeat types one @ per key-down", 0, false, ru,
          {Down(VK_LWIN), Down(VK_SHIFT), Down(kTwo), Down(kTwo), Down(kTwo), Up(kTwo), Up(VK_SHIFT), Up(VK_LWIN)}, 3, 0, 0},
-        {"Russian only: a US layout gets the plain key", 0, true, us, winShiftTwo, 0, 1, 1},
+        {"Russian only: a US layout gets the plain key, which types @ itself", 0, true, us, winShiftTwo, 1, 1, 1},
         {"Russian only: a Russian layout gets @", 0, true, ru, winShiftTwo, 1, 0, 0},
         {"no restriction: a Russian layout gets @ too", 0, false, ru, winShiftTwo, 1, 0, 0},
-        {"a matching key-up without its key-down is swallowed", 0, false, us,
+        {"a matching key-up without its key-down is swallowed", 0, false, ru,
          {Down(kTwo), Down(VK_LWIN), Down(VK_SHIFT), Up(kTwo), Up(VK_SHIFT), Up(VK_LWIN)}, 0, 1, 0},
-        {"modifiers released before [2]: its key-up passes", 0, false, us,
+        {"modifiers released before [2]: its key-up passes", 0, false, ru,
          {Down(VK_LWIN), Down(VK_SHIFT), Down(kTwo), Up(VK_SHIFT), Up(VK_LWIN), Up(kTwo)}, 1, 0, 1},
     };
     for (const Case& c : cases) {
@@ -115,6 +118,11 @@ TEST_F(HotKeyTest, CombinationsAndWhatTheTargetReceives) {
         EXPECT_EQ(AtsIn(target), c.ats);
         EXPECT_EQ(KeyMessages(target, kTwo, true), c.twoDowns);
         EXPECT_EQ(KeyMessages(target, kTwo, false), c.twoUps);
+        if (c.twoDowns == 0) {
+            // Held [Alt] included: no menu key and no menu bar where [2] was swallowed.
+            EXPECT_EQ(simdesk::CountReceived(target, WM_SYSCHAR), 0);
+            EXPECT_EQ(simdesk::CountReceived(target, WM_SYSCOMMAND, SC_KEYMENU), 0);
+        }
         for (BYTE key : {VK_SHIFT, VK_MENU, VK_CONTROL, VK_LWIN, VK_RWIN, VK_NUMPAD2})
             EXPECT_FALSE(simdesk::IsKeyDown(key)) << "key left down: " << int(key);
         // A swallowed key-up leaves [2] down, as the platform's key state does.
@@ -123,52 +131,48 @@ TEST_F(HotKeyTest, CombinationsAndWhatTheTargetReceives) {
     }
 }
 
-TEST_F(HotKeyTest, TheCharacterIsPostedAsOneTypedAt) {
-    simdesk::PressKeys({VK_LWIN, VK_SHIFT, kTwo});
-    const auto& received = simdesk::ReceivedMessages(editorWindow);
-    int chars = 0;
-    for (const MSG& m : received) {
-        if (m.message != WM_CHAR) continue;
-        ++chars;
-        EXPECT_EQ(m.wParam, kAt);
-        EXPECT_EQ(m.lParam, 1) << "repeat count 1, no other bits";
-    }
-    EXPECT_EQ(chars, 1);
-}
-
 // Records what the hook after the program's sees.
 std::vector<KBDLLHOOKSTRUCT> seenByNextHook;
 LRESULT CALLBACK RecordingHook(int code, WPARAM message, LPARAM event) {
-    if (code == HC_ACTION && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN))
-        seenByNextHook.push_back(*reinterpret_cast<KBDLLHOOKSTRUCT*>(event));
+    if (code == HC_ACTION) seenByNextHook.push_back(*reinterpret_cast<KBDLLHOOKSTRUCT*>(event));
     return CallNextHookEx(nullptr, code, message, event);
 }
 
-TEST(HotKeyChainTest, AltModePassesTheKeyDownOnWithoutItsCode) {
-    simdesk::Reset();
-    RestartProgramObject();
-    MarkStartedBefore();
-    seenByNextHook.clear();
-    // Installed first, so called after the program's hook.
-    HHOOK recorder = SetWindowsHookExW(WH_KEYBOARD_LL, RecordingHook, GetModuleHandleW(nullptr), 0);
-    ASSERT_NE(recorder, nullptr);
-    ASSERT_TRUE(TheApp().InitInstance());
-    TheApp().hotKeyMode = 1;
-    const auto editor = simdesk::StartOtherProgram("editor");
-    HWND window = simdesk::OpenWindow(editor);
-    simdesk::Focus(window);
+// The hooks after the program's never see the [2] of a match, in either mode;
+// what they see of the program's own input is injected and carries its mark.
+TEST(HotKeyChainTest, TheNextHooksSeeNoTwoAndTheProgramsInputMarked) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        simdesk::Reset();
+        RestartProgramObject();
+        MarkStartedBefore();
+        seenByNextHook.clear();
+        // Installed first, so called after the program's hook.
+        HHOOK recorder = SetWindowsHookExW(WH_KEYBOARD_LL, RecordingHook, GetModuleHandleW(nullptr), 0);
+        ASSERT_NE(recorder, nullptr);
+        ASSERT_TRUE(TheApp().InitInstance());
+        TheApp().hotKeyMode = mode;
+        const auto editor = simdesk::StartOtherProgram("editor", simdesk::kLayoutRussian);
+        HWND window = simdesk::OpenWindow(editor);
+        simdesk::Focus(window);
 
-    simdesk::PressKeys({VK_MENU, VK_SHIFT, '2'});
+        const BYTE modifier = mode == 0 ? VK_LWIN : VK_MENU;
+        simdesk::PressKeys({modifier, VK_SHIFT, '2'});
 
-    ASSERT_EQ(seenByNextHook.size(), 3u);
-    EXPECT_EQ(seenByNextHook[0].vkCode, DWORD{VK_LMENU});
-    EXPECT_EQ(seenByNextHook[1].vkCode, DWORD{VK_LSHIFT});
-    EXPECT_EQ(seenByNextHook[2].vkCode, 0u);
-    EXPECT_EQ(simdesk::CountReceived(window, WM_CHAR, 0x40), 1);
+        int marked = 0;
+        for (const KBDLLHOOKSTRUCT& event : seenByNextHook) {
+            EXPECT_NE(event.vkCode, DWORD{'2'});
+            if (event.dwExtraInfo != kOwnInputMark) continue;
+            ++marked;
+            EXPECT_NE(event.flags & LLKHF_INJECTED, 0u);
+        }
+        EXPECT_GT(marked, 0);
+        EXPECT_EQ(simdesk::CountReceived(window, WM_CHAR, 0x40), 1);
 
-    TheApp().RemoveHooks();
-    UnhookWindowsHookEx(recorder);
-    simdesk::Reset();
+        TheApp().RemoveHooks();
+        UnhookWindowsHookEx(recorder);
+        simdesk::Reset();
+    }
 }
 
 TEST_F(HotKeyTest, OwnWindowsDoNotBecomeTheTarget) {
@@ -178,7 +182,7 @@ TEST_F(HotKeyTest, OwnWindowsDoNotBecomeTheTarget) {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = TEXT("VintraTestWindow");
     ASSERT_NE(RegisterClassExW(&windowClass), 0);
-    HWND own = CreateWindowExW(0, TEXT("VintraTestWindow"), TEXT("Own"), WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+    HWND own = CreateWindowExW(0, TEXT("VintraTestWindow"), TEXT("Own"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
                                nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(own, nullptr);
 
@@ -214,7 +218,7 @@ TEST_F(HotKeyTest, AfterRemovingTheHooksKeysPassAndFocusIsNotTracked) {
     EXPECT_TRUE(app().RemoveHooks());
     EXPECT_EQ(app().keyboardHook, nullptr);
     EXPECT_EQ(app().focusHook, nullptr);
-    const auto browser = simdesk::StartOtherProgram("browser");
+    const auto browser = simdesk::StartOtherProgram("browser", simdesk::kLayoutRussian);
     HWND addressBox = simdesk::OpenWindow(browser, "Address");
     simdesk::Focus(addressBox);
 

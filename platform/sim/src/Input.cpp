@@ -5,6 +5,7 @@
 // the desktop treats as waiting for messages whenever the control interface
 // acts: hooks are therefore called at once, in the order the platform uses.
 #include "State.h"
+#include "simdesk/Storage.h"
 #include "simdesk/User.h"
 
 #include <algorithm>
@@ -147,9 +148,35 @@ LRESULT CallChainFrom(bool messageFilter, std::size_t position, int code, WPARAM
     return result;
 }
 
+// How long the system waits for a low-level hook: LowLevelHooksTimeout, in
+// milliseconds, at most 1000 since Windows 10 1709
+// (https://learn.microsoft.com/en-us/windows/win32/winmsg/lowlevelkeyboardproc).
+// The documentation gives no default for an absent value; 300 ms is what
+// Windows 7 and later are reported to use.
+DWORD LowLevelHooksTimeout() {
+    constexpr DWORD kReportedDefault = 300;
+    constexpr DWORD kMaximum = 1000;
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!simdesk::GetRegistryValue(u"Control Panel\\Desktop", u"LowLevelHooksTimeout", type, data) ||
+        type != REG_DWORD || data.size() != sizeof(DWORD))
+        return kReportedDefault;
+    DWORD timeout = 0;
+    for (std::size_t i = 0; i < sizeof(DWORD); ++i) timeout |= static_cast<DWORD>(data[i]) << (8 * i);
+    return std::min(timeout, kMaximum);
+}
+
+// A hook whose thread does not answer within the timeout is removed without
+// being called, on Windows 7 and later, and its program is not told (the
+// same page). Every low-level hook here belongs to the program's thread.
+void DropHooksOfABusyThread() {
+    if (State().programBusyFor > LowLevelHooksTimeout()) Input().keyboardHooks.clear();
+}
+
 // One key event from the keyboard: hooks, then key state and the message.
-void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0) {
+void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0, ULONG_PTR extraInfo = 0) {
     (void)kRegistered;
+    DropHooksOfABusyThread();
     const BYTE vk = SidedKey(key);
     const bool wasDown = Input().down[vk];
     const bool altDown = Input().down[VK_MENU] || (!up && (vk == VK_LMENU || vk == VK_RMENU));
@@ -163,12 +190,15 @@ void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0) {
     event.flags = extraFlags | (IsExtendedKey(vk) ? LLKHF_EXTENDED : 0u) | (altDown ? LLKHF_ALTDOWN : 0u) |
                   (up ? LLKHF_UP : 0u);
     event.time = Now();
+    event.dwExtraInfo = extraInfo;
     // Hooks may change their copy of the event for the hooks after them; the
     // key that reaches the window stays the one that was pressed.
     KBDLLHOOKSTRUCT hooksCopy = event;
     if (CallChainFrom(false, 0, HC_ACTION, message, reinterpret_cast<LPARAM>(&hooksCopy)) != 0) return;
 
+    const std::array<bool, 256> downBefore = Input().down;
     SetDown(vk, !up);
+    ShellSeesKey(vk, up, downBefore.data());
     // A shown popup menu takes the keyboard, whichever window has the focus.
     HWND target = MenuKeyboardTarget();
     Window* focus = FindWindow(target != nullptr ? target : State().focus);
@@ -181,7 +211,10 @@ void KeyEvent(BYTE key, bool up, DWORD extraFlags, WCHAR packet = 0) {
     if (altDown) keyData |= LPARAM{1} << 29;
     if (wasDown || up) keyData |= LPARAM{1} << 30;
     if (up) keyData |= LPARAM{1} << 31;
-    Post(*focus, message, delivered, keyData);
+    if (IsProgramWindow(*focus))
+        Post(*focus, message, delivered, keyData);
+    else
+        DeliverInputToOtherProgram(*focus, message, delivered, keyData);
 }
 
 HKL LayoutHandle(DWORD layout) {
@@ -315,8 +348,16 @@ UINT WINAPI SendInput(UINT count, LPINPUT inputs, int size) {
     }
     for (UINT i = 0; i < count; ++i) {
         if (inputs[i].type != INPUT_KEYBOARD) continue;
+        // The hooks of each injected event run at once, inside the caller's
+        // own hook when it injects from there, as under Wine; Windows runs
+        // them once that hook returned. Either way they come before the
+        // next key the user types.
         const KEYBDINPUT& key = inputs[i].ki;
-        KeyEvent(static_cast<BYTE>(key.wVk), (key.dwFlags & KEYEVENTF_KEYUP) != 0, LLKHF_INJECTED);
+        const bool up = (key.dwFlags & KEYEVENTF_KEYUP) != 0;
+        if ((key.dwFlags & KEYEVENTF_UNICODE) != 0)
+            KeyEvent(VK_PACKET, up, LLKHF_INJECTED, key.wScan, key.dwExtraInfo);
+        else
+            KeyEvent(static_cast<BYTE>(key.wVk), up, LLKHF_INJECTED, 0, key.dwExtraInfo);
     }
     return count;
 }
@@ -345,6 +386,14 @@ void TypeText(const std::u16string& text) {
 
 bool IsKeyDown(BYTE virtualKey) {
     return Input().down[SidedKey(virtualKey)];
+}
+
+void KeepProgramBusy(DWORD milliseconds) {
+    State().programBusyFor = milliseconds;
+}
+
+int KeyboardHookCount() {
+    return static_cast<int>(Input().keyboardHooks.size());
 }
 
 }  // namespace simdesk

@@ -16,6 +16,9 @@ bool Post(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg{window.handle, message, wParam, lParam, Now(), {}};
     if (IsProgramWindow(window)) {
         ProgramThread().queue.push_back(msg);
+    } else if (window.readsInputQueueOnly && (message == WM_CHAR || message == WM_SYSCHAR)) {
+        // Its text comes from the input queue only; a posted character is
+        // dropped unseen.
     } else {
         window.received.push_back(msg);
     }
@@ -36,6 +39,8 @@ bool Matches(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
 // queue holds nothing else, as on the platform.
 bool TakeMessage(LPMSG out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
     Thread& thread = ProgramThread();
+    // Taking a message, the thread answers its hooks again.
+    State().programBusyFor = 0;
     for (auto it = thread.queue.begin(); it != thread.queue.end(); ++it) {
         if (!Matches(*it, window, filterMin, filterMax)) continue;
         *out = *it;

@@ -77,6 +77,12 @@ struct Window {
     DialogData dialog;
     // Windows of other programs keep what reached them instead of running code.
     std::vector<MSG> received;
+    // Another program's window whose text input comes only from the input
+    // queue (simdesk::WindowKind::InputQueueOnly).
+    bool readsInputQueueOnly = false;
+    // Its default window procedure saw [Alt] go down with no key since: the
+    // release activates the menu bar.
+    bool menuKeyPending = false;
 };
 
 struct DesktopState {
@@ -94,6 +100,9 @@ struct DesktopState {
     DWORD lastError = 0;
     // The user's session ended and took the program's process with it.
     bool programEnded = false;
+    // How long the program's thread is kept from taking messages, from now
+    // until it next takes one (simdesk::KeepProgramBusy).
+    DWORD programBusyFor = 0;
 };
 
 DesktopState& State();
@@ -150,6 +159,17 @@ bool TakeQueuedMessage(MSG& message);
 // The shown popup menu's window, which takes the keyboard while the menu is
 // tracked; null when no menu is shown (MenuTracking.cpp).
 HWND MenuKeyboardTarget();
+
+// Another program's window takes a key message from its input queue: its
+// loop translates it and its default window procedure acts on it, as a
+// classic Win32 program's (OtherPrograms.cpp).
+void DeliverInputToOtherProgram(Window& window, UINT message, WPARAM virtualKey, LPARAM keyData);
+
+// The system's own use of the keys that reach it, after every low-level hook
+// let them pass: the Start menu on a lone [Win], the language hotkey on a
+// lone [Alt]+[Shift] (ShellKeys.cpp). `downBefore` is the key state before
+// this event.
+void ShellSeesKey(BYTE virtualKey, bool up, const bool* downBefore);
 
 // Raised by the window and focus code; the hook code delivers it.
 void RaiseWinEvent(DWORD event, HWND window, LONG objectId, LONG childId);

@@ -670,8 +670,9 @@ HANDLE WINAPI RemovePropW(HWND handle, LPCWSTR name) {
 
 namespace simdesk {
 
-HWND OpenWindow(const OtherProgram& program, const std::string& title) {
+HWND OpenWindow(const OtherProgram& program, const std::string& title, WindowKind kind) {
     Window window;
+    window.readsInputQueueOnly = kind == WindowKind::InputQueueOnly;
     window.processId = program.processId;
     window.threadId = program.threadId;
     window.className = u"OtherProgramWindow";

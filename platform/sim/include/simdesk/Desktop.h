@@ -27,8 +27,15 @@ struct OtherProgram {
 
 OtherProgram StartOtherProgram(const std::string& name, DWORD layout = kLayoutEnglishUs);
 void SetKeyboardLayout(DWORD threadId, DWORD layout);
-// A top-level window of another program that records every message it gets.
-HWND OpenWindow(const OtherProgram& program, const std::string& title = "");
+// A top-level window of another program. It runs the classic loop
+// (TranslateMessage, DispatchMessage, DefWindowProc for keys) and records
+// every message it gets, with the characters its loop made of its keys and
+// WM_SYSCOMMAND SC_KEYMENU when a lone [Alt] activated its menu bar.
+// InputQueueOnly is a window that takes text only from the input queue, as
+// the XAML and WinUI ones do: a posted WM_CHAR never reaches it.
+enum class WindowKind { Classic, InputQueueOnly };
+HWND OpenWindow(const OtherProgram& program, const std::string& title = "",
+                WindowKind kind = WindowKind::Classic);
 // The other program closes its window; its handle becomes invalid.
 void CloseWindow(HWND window);
 const std::vector<MSG>& ReceivedMessages(HWND window);
@@ -49,6 +56,11 @@ void KeyUp(BYTE virtualKey);
 // Presses the keys in order, then releases them in reverse order.
 void PressKeys(std::initializer_list<BYTE> keys);
 bool IsKeyDown(BYTE virtualKey);
+// What the system made of the keys that reached it: the Start menu opened
+// by a lone [Win], the input language switched by a lone [Alt]+[Shift]
+// (the foreground thread's layout toggles between US and Russian).
+int StartMenuOpenings();
+int LanguageSwitches();
 
 // What the user does next, run one action at a time whenever a message loop
 // of the program finds nothing to do.
@@ -78,6 +90,29 @@ bool ProgramProcessEnded();
 // system suggests.
 void SetDisplayDpi(UINT dpi);
 void ChangeDisplayDpi(UINT dpi);
+
+// The user locks the workstation and unlocks it (WTS_SESSION_LOCK, then
+// WTS_SESSION_UNLOCK), or the session is disconnected and connected again at
+// the console or remotely (WTS_CONSOLE_DISCONNECT, then WTS_CONSOLE_CONNECT
+// or WTS_REMOTE_CONNECT): windows registered with
+// WTSRegisterSessionNotification hear each event. The computer sleeps and
+// wakes: every top-level window of the program gets WM_POWERBROADCAST with
+// PBT_APMSUSPEND, PBT_APMRESUMEAUTOMATIC and, when the user woke it,
+// PBT_APMRESUMESUSPEND.
+void LockAndUnlockSession();
+void ReconnectSession(bool remote);
+void SleepAndWake(bool wokenByUser = true);
+// Windows registered for session notifications and not unregistered.
+int SessionNotificationWindows();
+
+// The program's thread does not wait for messages for `milliseconds` (a slow
+// call, a loaded machine), until it next takes a message. A key event in
+// that time waits for the thread's low-level keyboard hooks; when that
+// would last longer than LowLevelHooksTimeout (HKCU\Control Panel\Desktop),
+// the system removes them silently and the event goes on without them.
+void KeepProgramBusy(DWORD milliseconds);
+// Low-level keyboard hooks installed now, the program's and the tests'.
+int KeyboardHookCount();
 
 // A message box the program showed, and how the user answers the next one.
 struct ShownMessageBox {

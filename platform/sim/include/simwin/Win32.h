@@ -18,3 +18,4 @@
 #include "simwin/Gdi32.h"
 #include "simwin/Uxtheme.h"
 #include "simwin/Dpi.h"
+#include "simwin/Wtsapi32.h"
