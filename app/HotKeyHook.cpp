@@ -52,7 +52,22 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     return 1;
 }
 
+namespace {
+
+bool IsOwnWindow(HWND window) {
+    DWORD processId = 0;
+    return window != nullptr && GetWindowThreadProcessId(window, &processId) != 0 &&
+           processId == GetCurrentProcessId();
+}
+
+}  // namespace
+
+// The hook skips the program's own process, but a focus change that another
+// process asks for (SetForegroundWindow on one of the program's dialogs)
+// comes through under Wine: the program's own windows are turned away here
+// too, or "@" would go into its own dialog.
 void CALLBACK FocusTracker(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG /*objectId*/, LONG /*childId*/,
                            DWORD /*eventThread*/, DWORD /*eventTime*/) {
-    if (event == EVENT_OBJECT_FOCUS) TheApp().lastFocus = window;
+    if (event != EVENT_OBJECT_FOCUS || IsOwnWindow(window)) return;
+    TheApp().lastFocus = window;
 }

@@ -28,6 +28,11 @@ bool PressKeys(std::initializer_list<WORD> keys) {
     return Send(events);
 }
 
+bool SendKey(WORD key, bool down) {
+    INPUT event = KeyEvent(key, down);
+    return SendInput(1, &event, sizeof(INPUT)) == 1;
+}
+
 void ReleaseModifiers() {
     std::vector<INPUT> events;
     static const WORD keys[] = {'2', VK_CONTROL, VK_MENU, VK_SHIFT, VK_LWIN, VK_RWIN};

@@ -9,5 +9,8 @@
 // SendInput call; false if the system did not take every event.
 bool PressKeys(std::initializer_list<WORD> keys);
 
+// One key event, as its own SendInput call.
+bool SendKey(WORD key, bool down);
+
 // Releases every key a test may have left down.
 void ReleaseModifiers();

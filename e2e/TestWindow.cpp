@@ -4,6 +4,22 @@
 
 namespace {
 
+// Menu bar activations seen by the window procedure, which PumpMessages
+// hands to the caller's record.
+int menuActivations = 0;
+
+// The default procedure but for two things: WM_SYSCHAR is taken (else Wine
+// enters keyboard-menu mode and resets the desktop's key state), and the menu
+// bar is counted, not entered, so no modal menu loop holds up the driver.
+LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SYSCHAR) return 0;
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_KEYMENU) {
+        ++menuActivations;
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
 LPCWSTR ClassName() {
     return TEXT("VintraE2eDriverWindow");
 }
@@ -12,7 +28,7 @@ bool RegisterOnce() {
     static const bool registered = [] {
         WNDCLASSEXW windowClass = {};
         windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = TestWindowProc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_WINDOW + 1));
@@ -28,27 +44,84 @@ std::string Hex(WPARAM value) {
     return text;
 }
 
-void Record(const MSG& message, ReceivedInput& received) {
-    const char* name = nullptr;
-    switch (message.message) {
-    case WM_KEYDOWN: name = "WM_KEYDOWN"; break;
-    case WM_SYSKEYDOWN: name = "WM_SYSKEYDOWN"; break;
-    case WM_KEYUP: name = "WM_KEYUP"; break;
-    case WM_SYSKEYUP: name = "WM_SYSKEYUP"; break;
-    case WM_CHAR: name = "WM_CHAR"; break;
-    case WM_SYSCHAR: name = "WM_SYSCHAR"; break;
-    default: return;
+const char* KeyMessageName(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN: return "WM_KEYDOWN";
+    case WM_SYSKEYDOWN: return "WM_SYSKEYDOWN";
+    case WM_KEYUP: return "WM_KEYUP";
+    case WM_SYSKEYUP: return "WM_SYSKEYUP";
+    case WM_CHAR: return "WM_CHAR";
+    case WM_SYSCHAR: return "WM_SYSCHAR";
+    default: return nullptr;
     }
-    received.log.push_back(std::string(name) + " " + Hex(message.wParam));
+}
+
+bool IsCharacter(UINT message) {
+    return message == WM_CHAR || message == WM_SYSCHAR;
+}
+
+// A character message; `fromTwo` when a [2] that got through made it.
+void RecordCharacter(const MSG& message, bool fromTwo, bool afterPacket, ReceivedInput& received) {
+    received.log.push_back(std::string(KeyMessageName(message.message)) + " " + Hex(message.wParam) +
+                           (fromTwo ? " (of the [2])" : ""));
+    if (message.message == WM_SYSCHAR) ++received.sysCharacters;
+    if (fromTwo) {
+        ++received.twoCharacters;
+    } else if (message.message == WM_CHAR && message.wParam == '@') {
+        ++received.atCharacters;
+        if (afterPacket) ++received.typedAts;
+        if (received.firstAtMicroseconds == 0) received.firstAtMicroseconds = MicrosecondsNow();
+    } else {
+        ++received.otherCharacters;
+    }
+}
+
+// The key and what TranslateMessage made of it, read at once so that a
+// character is told apart by the key it came from.
+void TakeKey(const MSG& message, ReceivedInput& received) {
+    received.log.push_back(std::string(KeyMessageName(message.message)) + " " + Hex(message.wParam));
     const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
-    if (down && message.wParam == '2') ++received.twoKeyDowns;
-    if (up && message.wParam == '2') ++received.twoKeyUps;
-    if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
-        if (message.wParam == '@')
-            ++received.atCharacters;
-        else
-            ++received.otherCharacters;
+    const bool isTwo = message.wParam == '2';
+    if (isTwo) ++(down ? received.twoKeyDowns : received.twoKeyUps);
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    if (!down) return;
+    // Only the character ranges: the key messages between them stay queued.
+    MSG character;
+    while (PeekMessageW(&character, message.hwnd, WM_CHAR, WM_DEADCHAR, PM_REMOVE) ||
+           PeekMessageW(&character, message.hwnd, WM_SYSCHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
+        if (IsCharacter(character.message)) RecordCharacter(character, isTwo, message.wParam == VK_PACKET, received);
+        DispatchMessageW(&character);
+    }
+}
+
+void Take(const MSG& message, ReceivedInput& received) {
+    if (KeyMessageName(message.message) == nullptr) {
+        DispatchMessageW(&message);
+        return;
+    }
+    if (IsCharacter(message.message)) {
+        // Posted, not made of a key just taken.
+        RecordCharacter(message, false, false, received);
+        DispatchMessageW(&message);
+        return;
+    }
+    TakeKey(message, received);
+}
+
+void Pump(DWORD milliseconds, ReceivedInput& received, bool untilAt) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            const int before = menuActivations;
+            Take(message, received);
+            received.menuActivations += menuActivations - before;
+            if (menuActivations != before) received.log.push_back("WM_SYSCOMMAND SC_KEYMENU");
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end || (untilAt && received.atCharacters > 0)) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
     }
 }
 
@@ -60,17 +133,25 @@ std::string ReceivedInput::Describe() const {
     return text.empty() ? "(no key or character messages)" : text;
 }
 
-TestWindow::TestWindow(LPCWSTR title) {
+TestWindow::TestWindow(LPCWSTR title, bool withMenuBar) {
     if (!RegisterOnce()) return;
-    window_ = CreateWindowExW(0, ClassName(), title, WS_OVERLAPPEDWINDOW, 100, 100, 320, 200, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    if (window_ != nullptr) {
-        ShowWindow(window_, SW_SHOWNORMAL);
-        UpdateWindow(window_);
+    HMENU menu = nullptr;
+    if (withMenuBar) {
+        menu = CreateMenu();
+        AppendMenuW(menu, MF_STRING, 1, L"&File");
     }
+    window_ = CreateWindowExW(0, ClassName(), title, WS_OVERLAPPEDWINDOW, 100, 100, 320, 200, nullptr, menu,
+                              GetModuleHandleW(nullptr), nullptr);
+    if (window_ == nullptr) {
+        if (menu != nullptr) DestroyMenu(menu);
+        return;
+    }
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
 }
 
 TestWindow::~TestWindow() {
+    // The window's menu goes with it.
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
@@ -90,16 +171,18 @@ bool TestWindow::HasFocus() const {
     return window_ != nullptr && GetForegroundWindow() == window_ && GetFocus() == window_;
 }
 
+long long MicrosecondsNow() {
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return now.QuadPart * 1000000 / frequency.QuadPart;
+}
+
 void PumpMessages(DWORD milliseconds, ReceivedInput& received) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    for (;;) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            Record(message, received);
-            DispatchMessageW(&message);
-        }
-        const ULONGLONG now = GetTickCount64();
-        if (now >= end) return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
-    }
+    Pump(milliseconds, received, false);
+}
+
+void PumpUntilAt(DWORD milliseconds, ReceivedInput& received) {
+    Pump(milliseconds, received, true);
 }

@@ -1,5 +1,6 @@
 // The driver's own windows: plain top-level windows whose queue the driver
-// pumps itself, recording what arrives for them.
+// pumps itself, as a classic program does (TranslateMessage, then
+// DispatchMessage), recording what arrives for them.
 #pragma once
 
 #include "Platform.h"
@@ -9,10 +10,17 @@
 
 // What reached the driver's windows since the last Clear().
 struct ReceivedInput {
-    int atCharacters = 0;   // WM_CHAR '@'
-    int otherCharacters = 0;
-    int twoKeyDowns = 0;    // WM_KEYDOWN / WM_SYSKEYDOWN of the main-row [2]
-    int twoKeyUps = 0;      // WM_KEYUP / WM_SYSKEYUP of it
+    int atCharacters = 0;     // WM_CHAR '@', posted or typed, not made of a [2]
+    int typedAts = 0;         // of them, typed: right after a VK_PACKET key-down
+    int otherCharacters = 0;  // other WM_CHAR, not made of a [2]
+    int twoKeyDowns = 0;      // WM_KEYDOWN / WM_SYSKEYDOWN of the main-row [2]
+    int twoKeyUps = 0;        // WM_KEYUP / WM_SYSKEYUP of it
+    int twoCharacters = 0;    // WM_CHAR / WM_SYSCHAR that a [2] which got through made
+    int sysCharacters = 0;    // WM_SYSCHAR of any key: a menu key in most windows
+    int menuActivations = 0;  // WM_SYSCOMMAND SC_KEYMENU: a lone [Alt] activated the menu bar
+    // When the first '@' was taken, in microseconds of the performance
+    // counter; 0 if none came.
+    long long firstAtMicroseconds = 0;
     std::vector<std::string> log;
 
     void Clear() { *this = ReceivedInput{}; }
@@ -21,7 +29,8 @@ struct ReceivedInput {
 
 class TestWindow {
 public:
-    explicit TestWindow(LPCWSTR title);
+    // With a menu bar, a lone [Alt] tap would activate it.
+    explicit TestWindow(LPCWSTR title, bool withMenuBar = false);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -36,6 +45,10 @@ private:
     HWND window_ = nullptr;
 };
 
+// The performance counter in microseconds.
+long long MicrosecondsNow();
+
 // Runs the driver thread's queue for `milliseconds`, recording into `received`.
-// Keys are not translated: a '@' can only come as a posted WM_CHAR.
 void PumpMessages(DWORD milliseconds, ReceivedInput& received);
+// Pumps until a '@' arrived or `milliseconds` passed.
+void PumpUntilAt(DWORD milliseconds, ReceivedInput& received);

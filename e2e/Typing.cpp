@@ -10,6 +10,8 @@ namespace {
 // How long the driver lets the system deliver what one combination causes.
 constexpr DWORD kDeliveryMs = 1000;
 constexpr int kAttempts = 3;
+// A person's pause between two keys.
+constexpr DWORD kBetweenKeysMs = 30;
 
 }  // namespace
 
@@ -62,4 +64,25 @@ ReceivedInput TypeCombination(std::initializer_list<WORD> keys, TestWindow& deco
         }
     }
     return received;
+}
+
+TypedCombination TypeStepwise(std::initializer_list<WORD> keys) {
+    TypedCombination typed;
+    bool sent = true;
+    long long lastDown = 0;
+    for (WORD key : keys) {
+        lastDown = MicrosecondsNow();
+        sent = SendKey(key, true) && sent;
+        PumpUntilAt(kBetweenKeysMs, typed.received);
+    }
+    PumpUntilAt(kDeliveryMs, typed.received);
+    if (typed.received.atCharacters > 0) typed.atMicroseconds = typed.received.firstAtMicroseconds - lastDown;
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        sent = SendKey(*key, false) && sent;
+        PumpMessages(kBetweenKeysMs, typed.received);
+    }
+    PumpMessages(kDeliveryMs / 2, typed.received);
+    if (!sent) Fail("SendInput did not take every key event");
+    ReleaseModifiers();
+    return typed;
 }

@@ -24,3 +24,13 @@ bool WakeFocusEvents(TestWindow& decoy, TestWindow& target);
 // Vintra's thread next waits).
 ReceivedInput TypeCombination(std::initializer_list<WORD> keys, TestWindow& decoy, TestWindow& target,
                               bool expectAt);
+
+// Presses the keys one SendInput at a time, as a person types them, with a
+// moment between; then releases them in reverse order the same way. Also
+// measures, in microseconds, the time from the last key-down to the first
+// '@' at the driver's window (-1 when none came).
+struct TypedCombination {
+    ReceivedInput received;
+    long long atMicroseconds = -1;
+};
+TypedCombination TypeStepwise(std::initializer_list<WORD> keys);

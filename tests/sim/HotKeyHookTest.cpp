@@ -191,6 +191,10 @@ TEST_F(HotKeyTest, OwnWindowsDoNotBecomeTheTarget) {
 
     EXPECT_EQ(app().lastFocus, editorWindow);
     EXPECT_EQ(AtsIn(editorWindow), 1);
+    // Under Wine a focus change that another program asks for reaches the
+    // hook despite WINEVENT_SKIPOWNPROCESS; the tracker turns it away itself.
+    FocusTracker(nullptr, EVENT_OBJECT_FOCUS, own, OBJID_CLIENT, CHILDID_SELF, 0, 0);
+    EXPECT_EQ(app().lastFocus, editorWindow);
     DestroyWindow(own);
 }
 
