@@ -180,6 +180,39 @@ void MeasureTrayMenu(std::vector<Row>& rows, const VintraProcess& vintra) {
     Sleep(kSettleMs);
 }
 
+// The method itself: a hook of the driver's own on a thread that stops
+// taking messages for 200 ms must show as a wait of about that long.
+LRESULT CALLBACK PassingHook(int code, WPARAM message, LPARAM event) {
+    return CallNextHookEx(nullptr, code, message, event);
+}
+
+DWORD WINAPI HookThenStall(LPVOID stalled) {
+    HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, PassingHook, GetModuleHandleW(nullptr), 0);
+    MSG message;
+    const ULONGLONG end = GetTickCount64() + kSettleMs;
+    while (GetTickCount64() < end) {
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        Sleep(1);
+    }
+    Sleep(200);
+    *static_cast<std::atomic<bool>*>(stalled) = true;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    UnhookWindowsHookEx(hook);
+    return 0;
+}
+
+void MeasureCalibration(std::vector<Row>& rows) {
+    std::atomic<bool> stalled{false};
+    HANDLE thread = nullptr;
+    const double wait = Measure([&] { thread = CreateThread(nullptr, 0, HookThenStall, &stalled, 0, nullptr); },
+                                [&] { return stalled.load(); });
+    if (thread != nullptr) {
+        WaitForSingleObject(thread, kAppearMs);
+        CloseHandle(thread);
+    }
+    AddWait(rows, "the method: a hook whose thread stops taking messages for 200 ms", wait);
+}
+
 void Print(const std::vector<Row>& rows) {
     std::printf("\n| step | longest wait of a key for the hook (ms), each run | longest |\n|---|---|---|\n");
     for (const Row& row : rows) {
@@ -202,6 +235,7 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<Row> rows;
     // With no low-level hook in the chain a call takes this long.
     AddWait(rows, "no program running (the sampler alone)", Measure([] {}, [] { return true; }));
+    MeasureCalibration(rows);
     for (int run = 0; run < repetitions; ++run) {
         MeasureStart(rows, false);
         MeasureStart(rows, true);
