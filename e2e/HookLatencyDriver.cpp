@@ -12,7 +12,8 @@
 //
 //   vintra_e2e_hook_latency.exe [repetitions]
 //
-// Prints a table; exit code 0 unless a step could not be carried out.
+// Prints a table. A report, not a test: a step that did not finish shows as
+// -1 and the exit code stays 0.
 #include "e2e/ProgramUi.h"
 #include "e2e/Report.h"
 #include "e2e/StoredSettings.h"
@@ -110,13 +111,13 @@ void AddWait(std::vector<Row>& rows, const std::string& step, double wait) {
         row = rows.end() - 1;
     }
     row->waits.push_back(wait);
-    if (wait < 0) Fail(step + ": the step did not finish");
+    if (wait < 0) Note(step + ": the step did not finish");
 }
 
 bool Launched(VintraProcess& vintra) {
     std::string error;
     if (!vintra.Launch(VintraBesideDriver(), error)) {
-        Fail("starting Vintra.exe: " + error);
+        Note("starting Vintra.exe: " + error);
         return false;
     }
     return true;
@@ -129,7 +130,7 @@ HWND MainWindowOf(const VintraProcess& vintra) {
 void MeasureStart(std::vector<Row>& rows, bool minimised) {
     std::string error;
     if (!PrepareSettings(error)) {
-        Fail(error);
+        Note(error);
         return;
     }
     StoreText(kCommon, L"StartMinimize", minimised ? L"1" : L"0");
@@ -148,7 +149,7 @@ void MeasureSettingsOk(std::vector<Row>& rows, const VintraProcess& vintra, bool
     HWND settings = WaitForWindow(vintra.ProcessId(), kDialogClass, kSettingsCaption, kAppearMs);
     HWND page = settings != nullptr ? ChildDialogWith(settings, kAutostartBox) : nullptr;
     if (page == nullptr) {
-        Fail("the settings or their page \"Общие\" did not open");
+        Note("the settings or their page \"Общие\" did not open");
         return;
     }
     if (ButtonChecked(page, kAutostartBox) != makeShortcut) ClickControl(page, kAutostartBox);
@@ -253,11 +254,11 @@ int wmain(int argc, wchar_t** argv) {
                 MeasureTrayMenu(rows, vintra);
             }
         } else {
-            Fail("Vintra's main window did not come");
+            Note("Vintra's main window did not come");
         }
         vintra.Stop();
     }
     ForgetVintra();
     Print(rows);
-    return Finish();
+    return 0;
 }

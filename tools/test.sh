@@ -99,6 +99,9 @@ exe_reproducible() {
 }
 step "Vintra.exe builds reproducibly" exe_reproducible
 step "Test win64 (Wine, end-to-end)" ctest --preset win64
+# How long Vintra keeps its keyboard hook waiting at its busiest moments,
+# under Wine, for the record (docs/measurements.md). Reported, never asserted.
+step "Hook waits under Wine (report)" "$ROOT/tools/wine-exec.sh" build/win64/bin/vintra_e2e_hook_latency.exe 3
 # The release as tools/release.sh makes it (its own build folder), then its
 # installer and zip under Wine, in a prefix of their own on this desktop,
 # after the suites: nothing else runs in Wine meanwhile.

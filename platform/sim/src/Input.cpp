@@ -170,7 +170,8 @@ DWORD LowLevelHooksTimeout() {
 // being called, on Windows 7 and later, and its program is not told (the
 // same page). Every low-level hook here belongs to the program's thread.
 void DropHooksOfABusyThread() {
-    if (State().programBusyFor > LowLevelHooksTimeout()) Input().keyboardHooks.clear();
+    const DWORD busyFor = State().programBusyFor;
+    if (busyFor != 0 && busyFor > LowLevelHooksTimeout()) Input().keyboardHooks.clear();
 }
 
 // One key event from the keyboard: hooks, then key state and the message.
