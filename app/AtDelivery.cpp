@@ -1,5 +1,7 @@
 #include "app/AtDelivery.h"
 
+#include "app/KeyState.h"
+
 namespace {
 
 constexpr WCHAR kAt = 0x40;
@@ -7,10 +9,6 @@ constexpr LPARAM kRepeatOnce = 1;
 constexpr WORD kAltScanCode = 0x38;
 // Neutral key, both [Alt]s up, "@", both down again, neutral key.
 constexpr UINT kMostEvents = 10;
-
-bool IsDown(int virtualKey) {
-    return (GetKeyState(virtualKey) & 0x80) != 0;
-}
 
 // The events of one SendInput call: the system inserts them together, and
 // nothing the user types comes in between.
@@ -56,7 +54,7 @@ bool TypeThroughInputQueue(bool altHeld) {
     events.NeutralKey();
     bool held[2] = {};
     for (int i = 0; i < 2 && altHeld; ++i) {
-        held[i] = IsDown(kAltKeys[i].virtualKey);
+        held[i] = IsKeyDown(kAltKeys[i].virtualKey);
         if (held[i]) events.Key(static_cast<WORD>(kAltKeys[i].virtualKey), kAltScanCode, kAltKeys[i].flags | KEYEVENTF_KEYUP);
     }
     events.Character(kAt);

@@ -2,25 +2,28 @@
 
 #include "app/AtDelivery.h"
 #include "app/InserterApp.h"
+#include "app/KeyState.h"
 
 namespace {
 
 constexpr DWORD kMainRowTwo = 0x32;
 constexpr WORD kRussian = 0x0419;
 
-bool IsDown(int virtualKey) {
-    return (GetKeyState(virtualKey) & 0x80) != 0;
-}
-
 bool TargetUsesRussianLayout(HWND target) {
     const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(target, nullptr));
     return LOWORD(reinterpret_cast<ULONG_PTR>(layout)) == kRussian;
 }
 
+bool IsOwnWindow(HWND window) {
+    DWORD processId = 0;
+    return window != nullptr && GetWindowThreadProcessId(window, &processId) != 0 &&
+           processId == GetCurrentProcessId();
+}
+
 }  // namespace
 
 // Every key event of the desktop passes through here, so the cheap tests come
-// first and the layout query and the post happen only for a full match.
+// first and the layout query and the delivery happen only for a full match.
 LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     InserterApp& app = TheApp();
     auto* key = reinterpret_cast<KBDLLHOOKSTRUCT*>(event);
@@ -38,11 +41,11 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     if (key->dwExtraInfo == kOwnInputMark) return passOn();
     const HWND target = app.lastFocus;
     if (target == nullptr || !IsWindow(target)) return passOn();
-    if (!IsDown(VK_SHIFT)) return passOn();
+    if (!IsKeyDown(VK_SHIFT)) return passOn();
 
     const int required = app.hotKeyMode == 0 ? VK_LWIN : VK_MENU;
     const int forbidden = app.hotKeyMode == 0 ? VK_MENU : VK_LWIN;
-    if (!IsDown(required) || IsDown(VK_CONTROL) || IsDown(forbidden)) return passOn();
+    if (!IsKeyDown(required) || IsKeyDown(VK_CONTROL) || IsKeyDown(forbidden)) return passOn();
     if (app.ruOnly && !TargetUsesRussianLayout(target)) return passOn();
 
     // The [2] never reaches the system, its key-up included: the target
@@ -51,16 +54,6 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     DeliverAt(target, app.hotKeyMode != 0);
     return 1;
 }
-
-namespace {
-
-bool IsOwnWindow(HWND window) {
-    DWORD processId = 0;
-    return window != nullptr && GetWindowThreadProcessId(window, &processId) != 0 &&
-           processId == GetCurrentProcessId();
-}
-
-}  // namespace
 
 // The hook skips the program's own process, but a focus change that another
 // process asks for (SetForegroundWindow on one of the program's dialogs)

@@ -1,6 +1,6 @@
 // The two system hook procedures: the focus tracker remembers which window of
 // another process last got the keyboard focus; the keyboard hook recognises
-// the combination and posts "@" to that window.
+// the combination and puts "@" into that window.
 #pragma once
 
 #include "Platform.h"
