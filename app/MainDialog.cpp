@@ -4,6 +4,7 @@
 #include "app/MonitorDpi.h"
 #include "app/TrayMenu.h"
 #include "dialogs/AboutDialog.h"
+#include "dialogs/SystemLibrary.h"
 #include "dialogs/WindowIcons.h"
 #include "menus/MenuItemDraw.h"
 #include "options/SettingsDialog.h"
@@ -99,7 +100,9 @@ INT_PTR MainDialog::OnInitDialog() {
     SetCaptionIcons(Handle(), IDI_PROGRAM, CaptionIcons::SmallAndBig);
     // Unlocks and reconnections. Without them the hook still works until
     // Windows drops it; nothing else depends on them.
-    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_THIS_SESSION);
+    const SystemLibrary sessions(TEXT("wtsapi32.dll"));
+    if (const auto subscribe = sessions.Get<decltype(&WTSRegisterSessionNotification)>("WTSRegisterSessionNotification"))
+        subscribe(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Shows the window: where it was left, or centred on a first start.
     RestoreWindowPlacement(Handle(), kPlacementSection, 1);
     return 1;
@@ -110,7 +113,10 @@ void MainDialog::OnDestroy() {
     // start.
     SaveWindowPlacement(Handle(), kPlacementSection);
     DestroyCaptionIcons(Handle());
-    WTSUnRegisterSessionNotification(Handle());
+    const SystemLibrary sessions(TEXT("wtsapi32.dll"));
+    if (const auto unsubscribe =
+            sessions.Get<decltype(&WTSUnRegisterSessionNotification)>("WTSUnRegisterSessionNotification"))
+        unsubscribe(Handle());
     RemoveTrayIcon(true);
     Dialog::OnDestroy();
 }

@@ -20,6 +20,9 @@ void RunMessageLoop(InserterApp& app) {
 }  // namespace
 
 int RunProgram(InserterApp& app) {
+    // Before any window, COM object or library: no later load, the shell's,
+    // COM's and the themes' included, looks in the program's own folder.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!app.InitInstance()) {
         if (app.errorText.IsSet() && app.errorText.Length() > 0)
             MessageBoxW(nullptr, app.errorText.Buffer(), TEXT("Error"), MB_SYSTEMMODAL | MB_ICONERROR);

@@ -1,5 +1,7 @@
 #include "dialogs/VersionInfo.h"
 
+#include "dialogs/SystemLibrary.h"
+
 #include <iterator>
 #include <memory>
 #include <new>
@@ -35,16 +37,21 @@ void CopyResult(LPCWSTR value, UINT length) {
 LPCWSTR ReadVersionString(LPCWSTR fileName, int keyIndex) {
     result[0] = 0;
     if (fileName == nullptr || keyIndex < 0 || keyIndex >= static_cast<int>(std::size(kKeyNames))) return result;
+    const SystemLibrary version(TEXT("version.dll"));
+    const auto getInfoSize = version.Get<decltype(&GetFileVersionInfoSizeW)>("GetFileVersionInfoSizeW");
+    const auto getInfo = version.Get<decltype(&GetFileVersionInfoW)>("GetFileVersionInfoW");
+    const auto queryValue = version.Get<decltype(&VerQueryValueW)>("VerQueryValueW");
+    if (getInfoSize == nullptr || getInfo == nullptr || queryValue == nullptr) return result;
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(fileName, &ignored);
+    const DWORD size = getInfoSize(fileName, &ignored);
     if (size == 0) return result;
     std::unique_ptr<BYTE[]> block(new (std::nothrow) BYTE[size]);
     if (block == nullptr) return result;
-    if (!GetFileVersionInfoW(fileName, 0, size, block.get())) return result;
+    if (!getInfo(fileName, 0, size, block.get())) return result;
 
     void* translations = nullptr;
     UINT translationBytes = 0;
-    if (!VerQueryValueW(block.get(), TEXT("\\VarFileInfo\\Translation"), &translations, &translationBytes) ||
+    if (!queryValue(block.get(), TEXT("\\VarFileInfo\\Translation"), &translations, &translationBytes) ||
         translations == nullptr)
         return result;
     const auto* pairs = static_cast<const Translation*>(translations);
@@ -55,7 +62,7 @@ LPCWSTR ReadVersionString(LPCWSTR fileName, int keyIndex) {
                   kKeyNames[keyIndex]);
         void* value = nullptr;
         UINT valueLength = 0;
-        if (VerQueryValueW(block.get(), query, &value, &valueLength) && value != nullptr) {
+        if (queryValue(block.get(), query, &value, &valueLength) && value != nullptr) {
             CopyResult(static_cast<LPCWSTR>(value), valueLength);
             break;
         }

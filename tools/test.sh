@@ -76,6 +76,23 @@ exe_size() {
   echo "imports: $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { printf "%s ", $3 }')"
 }
 step "Size of Vintra.exe" exe_size
+# Both executables import only DLLs that Windows 10 and 11 always take from
+# the system folder (its known DLLs), and common controls 6 through the
+# manifest: Windows would look for any other in the program's own folder
+# first, where a download folder may hold a planted copy.
+exe_imports() {
+  local allowed=" advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll shlwapi.dll user32.dll "
+  local exe dll bad=""
+  for exe in build/win64/bin/Vintra.exe build/win64/bin/CloseRunning.exe; do
+    [ -f "$exe" ] || { echo "$exe was not built" >&2; return 1; }
+    for dll in $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { print tolower($3) }'); do
+      case "$allowed" in *" $dll "*) ;; *) bad+=" $exe:$dll" ;; esac
+    done
+    echo "$exe imports: $(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name:/ { printf "%s ", $3 }')"
+  done
+  [ -z "$bad" ] || { echo "imports outside the known DLLs:$bad" >&2; return 1; }
+}
+step "What Vintra.exe and CloseRunning.exe import" exe_imports
 # Vintra.exe starts in a process entry of its own, which runs no start-up
 # initialisers and sets up no thread-local data
 # (cmake/runtime/ProcessEntry.cpp); and it links no type_info support.

@@ -56,6 +56,7 @@ void ComObjectDestroyed() {
 }  // namespace simdesk::detail
 
 HRESULT WINAPI CoInitializeEx(LPVOID /*reserved*/, DWORD coInit) {
+    simdesk::detail::NoteProcessAction("COM");
     ThreadCom& thread = ThisThread();
     const DWORD model = coInit & COINIT_APARTMENTTHREADED;
     if (thread.initialisations > 0) {
@@ -80,6 +81,7 @@ void WINAPI CoUninitialize() {
 }
 
 HRESULT WINAPI CoCreateInstance(REFCLSID classId, LPUNKNOWN outer, DWORD context, REFIID riid, LPVOID* object) {
+    simdesk::detail::NoteProcessAction("COM");
     if (object == nullptr) return E_POINTER;
     *object = nullptr;
     if (ThisThread().initialisations == 0) return CO_E_NOTINITIALIZED;

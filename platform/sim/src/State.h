@@ -171,6 +171,11 @@ void DeliverInputToOtherProgram(Window& window, UINT message, WPARAM virtualKey,
 // this event.
 void ShellSeesKey(BYTE virtualKey, bool up, const bool* downBefore);
 
+// The process did something the loader's search order matters for ("window",
+// "COM", "library"); recorded when SetDefaultDllDirectories has not come yet
+// (Libraries.cpp).
+void NoteProcessAction(const char* action);
+
 // Raised by the window and focus code; the hook code delivers it.
 void RaiseWinEvent(DWORD event, HWND window, LONG objectId, LONG childId);
 

@@ -72,6 +72,7 @@ const WindowClass* FindClass(LPCWSTR name) {
 }
 
 HWND NewWindow(Window window) {
+    if (IsProgramWindow(window)) NoteProcessAction("window");
     window.handle = reinterpret_cast<HWND>(NextHandleValue());
     HWND handle = window.handle;
     State().windows[reinterpret_cast<std::uintptr_t>(handle)] = std::move(window);

@@ -131,6 +131,23 @@ void PressEnterInMessageBox();
 // Whether the program has called InitCommonControls.
 bool CommonControlsInitialised();
 
+// DLLs the program loaded at run time (LoadLibraryExW), in order, with the
+// flags of each load; loads not yet freed.
+struct LibraryLoad {
+    std::u16string fileName;  // lower case
+    DWORD flags = 0;
+};
+const std::vector<LibraryLoad>& LibraryLoads();
+int LoadedLibraryCount();
+// The flags the process gave SetDefaultDllDirectories; false before it did.
+bool DefaultDllDirectories(DWORD& flags);
+// What the process did before SetDefaultDllDirectories: "window" (one of its
+// windows made), "COM" (CoInitializeEx, CoCreateInstance), "library"
+// (LoadLibraryExW), in order.
+const std::vector<std::string>& ActionsBeforeDefaultDllDirectories();
+// The system lacks this DLL: LoadLibraryExW fails for it.
+void MakeLibraryUnavailable(const std::u16string& fileName);
+
 // The program's executable path on the simulated disk (GetModuleFileNameW).
 void SetProgramPath(const std::u16string& path);
 

@@ -5,6 +5,7 @@
 
 #include "simwin/Types.h"
 #include "simwin/Kernel32.h"
+#include "simwin/Libraries.h"
 #include "simwin/User32.h"
 #include "simwin/Menus.h"
 #include "simwin/Hooks.h"
