@@ -1,7 +1,8 @@
 ; The installer of Vintra Light and its uninstaller: for the current user
 ; only, no administrator rights, a Russian interface. Built by the release
 ; preset (installer/CMakeLists.txt), which passes what it takes from the build:
-;   VINTRA_VERSION  project()'s version, e.g. 1.0.0.2
+;   VINTRA_VERSION  project()'s version, e.g. 1.0.0.2 or 1.1.0
+;   VINTRA_FILE_VERSION  the same in four parts, as VIProductVersion needs
 ;   VINTRA_EXE      the built Vintra.exe
 ;   VINTRA_CLOSER   the built CloseRunning.exe (ends running copies)
 ;   VINTRA_ICON     the program's icon
@@ -52,11 +53,11 @@ BrandingText "${PRODUCT_NAME} ${VINTRA_VERSION}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
-VIProductVersion "${VINTRA_VERSION}"
+VIProductVersion "${VINTRA_FILE_VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${PRODUCT_NAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка ${PRODUCT_NAME}"
-VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VINTRA_VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VINTRA_FILE_VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VINTRA_VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${PUBLISHER}"
 
