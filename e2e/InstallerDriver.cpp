@@ -68,6 +68,15 @@ bool WriteFileBytes(const std::wstring& path, const std::vector<char>& bytes) {
     return ok;
 }
 
+// A file in the driver's own folder, where the build puts the drivers.
+std::wstring BesideDriver(const std::wstring& name) {
+    WCHAR path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring text(path, length);
+    const std::size_t slash = text.find_last_of(L"\\/");
+    return (slash == std::wstring::npos ? std::wstring() : text.substr(0, slash + 1)) + name;
+}
+
 bool Exists(const std::wstring& path) {
     return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -158,6 +167,8 @@ public:
     void FirstStartOfTheInstalledProgram();
     void InstallingAgainOverTheAgreement();
     void InstallingAgainOverACopyInTheTray();
+    void InstallingAgainOverAStubbornCopy();
+    void UninstallingStopsWhileTheProgramStays();
     void UninstallingWhileItRuns();
     void UninstallingKeepsAnotherProgramOfTheFirm();
 
@@ -286,6 +297,45 @@ void InstallerStories::InstallingAgainOverACopyInTheTray() {
     Check(StoredText(L"Profiles", L"Profile") == L"Default", "its profile was saved");
 }
 
+// A copy that refuses the session end and ignores it outlives the helper's
+// wait, and is ended by force: the installation still goes through.
+void InstallerStories::InstallingAgainOverAStubbornCopy() {
+    Note("-- installing again over a copy that will not end with the session");
+    const auto stubborn = ReadFileBytes(BesideDriver(L"vintra_e2e_stubborn.exe"));
+    if (!Check(stubborn && WriteFileBytes(layout_.exe, *stubborn), "a stubborn program in Vintra.exe's place"))
+        return;
+    std::string error;
+    if (!Check(vintra_.Launch(layout_.exe, error), "the stubborn copy starts " + error)) return;
+    // Hidden, as a copy in the tray: the helper looks at hidden windows too.
+    Check(WaitUntil([&] {
+              return FindProcessWindow(vintra_.ProcessId(), L"VintraE2eStubborn", L"Vintra e2e: stubborn") != nullptr;
+          }, kAppearMs),
+          "its window is up");
+    if (!Install("over the stubborn copy")) return;
+    Check(vintra_.WaitForExit(0) && vintra_.ExitCode() == 1,
+          "the stubborn copy was terminated (exit code " + std::to_string(vintra_.ExitCode()) + ")");
+    Check(InstalledIsTheRelease(), "the installed Vintra.exe was replaced by the release's");
+}
+
+// Vintra.exe that cannot be removed (here: held open without delete sharing)
+// stops the uninstaller before it removes anything, with exit code 2. It runs
+// in place (_?=) so that its own exit code is the one seen.
+void InstallerStories::UninstallingStopsWhileTheProgramStays() {
+    Note("-- the uninstallation while Vintra.exe cannot be removed");
+    if (!Check(CreateSection(kMain), "settings stored")) return;
+    HANDLE held = CreateFileW(layout_.exe.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (!Check(held != INVALID_HANDLE_VALUE, "Vintra.exe held open without delete sharing")) return;
+    const std::optional<DWORD> code = RunAndWait(layout_.uninstaller, L"/S _?=" + layout_.folder, kSetupMs);
+    CloseHandle(held);
+    Check(code == DWORD{2}, "Uninstall.exe /S stops with exit code 2 (" +
+                                (code ? std::to_string(*code) : std::string("did not end")) + ")");
+    for (const std::wstring& path : {layout_.exe, layout_.uninstaller, layout_.menuShortcut})
+        Check(Exists(path), Narrow(path) + " stays");
+    Check(KeyExists(HKEY_CURRENT_USER, kSettingsKey), "the settings stay");
+    Check(KeyExists(HKEY_CURRENT_USER, kUninstallKey), "the uninstall entry stays");
+}
+
 void InstallerStories::UninstallSilently() {
     const std::optional<DWORD> code = RunAndWait(layout_.uninstaller, L"/S", kSetupMs);
     Check(code == DWORD{0}, "Uninstall.exe /S ends with 0");
@@ -339,6 +389,8 @@ int wmain(int argc, wchar_t** argv) {
     stories.FirstStartOfTheInstalledProgram();
     stories.InstallingAgainOverTheAgreement();
     stories.InstallingAgainOverACopyInTheTray();
+    stories.InstallingAgainOverAStubbornCopy();
+    stories.UninstallingStopsWhileTheProgramStays();
     stories.UninstallingWhileItRuns();
     stories.UninstallingKeepsAnotherProgramOfTheFirm();
     return Finish();

@@ -9,10 +9,12 @@
 //   CloseRunning.exe "C:\path\to\Vintra.exe"
 //
 // Copies are found by their program file, not by a window title: a copy may
-// sit at the agreement or hidden in the tray. Exit code 0 when no copy is
-// left, 1 when one still runs, 2 when the path is missing. Never installed:
-// the installer and the uninstaller carry it and run it from their
-// temporary folder.
+// sit at the agreement or hidden in the tray. The file is compared by its
+// final path (junctions, SUBST drives and short names resolved), and every
+// copy this user can see counts, also one this helper may not end (an
+// elevated one). Exit code 0 when no copy is left, 1 when one still runs, 2
+// when the path is missing. Never installed: the installer and the
+// uninstaller carry it and run it from their temporary folder.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -92,16 +94,35 @@ std::vector<WCHAR> CanonicalPath(LPCWSTR path) {
     return longForm;
 }
 
+// The path the file system resolves the file to, through junctions,
+// symbolic links and SUBST drives; the canonical form when the file cannot
+// be opened (it is gone, say).
+std::vector<WCHAR> FinalPath(LPCWSTR path) {
+    UniqueHandle file(CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file) return CanonicalPath(path);
+    std::vector<WCHAR> final(MAX_PATH);
+    DWORD length = GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()),
+                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length >= final.size()) {
+        final.resize(length + 1);
+        length = GetFinalPathNameByHandleW(file.get(), final.data(), static_cast<DWORD>(final.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    }
+    if (length == 0 || length >= final.size()) return CanonicalPath(path);
+    return final;
+}
+
 // File names compare without regard to case, as the file system does.
-bool SamePath(const std::vector<WCHAR>& a, LPCWSTR b) {
-    return CompareStringOrdinal(a.data(), -1, b, -1, TRUE) == CSTR_EQUAL;
+bool SamePath(const std::vector<WCHAR>& a, const std::vector<WCHAR>& b) {
+    return !a.empty() && !b.empty() && CompareStringOrdinal(a.data(), -1, b.data(), -1, TRUE) == CSTR_EQUAL;
 }
 
 bool RunsFile(HANDLE process, const std::vector<WCHAR>& program) {
     std::vector<WCHAR> image(32768);
     DWORD length = static_cast<DWORD>(image.size());
     if (!QueryFullProcessImageNameW(process, 0, image.data(), &length)) return false;
-    return SamePath(program, CanonicalPath(image.data()).data());
+    return SamePath(program, FinalPath(image.data()));
 }
 
 // Every process of this user that runs `program`, except this one.
@@ -113,10 +134,12 @@ std::vector<RunningCopy> FindRunningCopies(const std::vector<WCHAR>& program) {
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
         if (entry.th32ProcessID == 0 || entry.th32ProcessID == GetCurrentProcessId()) continue;
-        // A process that cannot be opened so (another user's, a protected
-        // one) is none this installer could close anyway.
-        UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE, FALSE,
-                                         entry.th32ProcessID));
+        // The least rights that tell which file a process runs: an elevated
+        // copy, which this helper may not end, is found too and counts as
+        // left. A process that cannot be opened even so (another user's, a
+        // protected one) does not run in this session's way.
+        UniqueHandle process(
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID));
         if (!process || !RunsFile(process.get(), program)) continue;
         RunningCopy copy;
         copy.processId = entry.th32ProcessID;
@@ -164,8 +187,10 @@ void EndCopy(const RunningCopy& copy) {
     for (HWND window : windows)
         if (IsWindow(window)) AskToEnd(window, WM_ENDSESSION, TRUE);
     if (WaitForSingleObject(copy.process.get(), kQuitMs) == WAIT_OBJECT_0) return;
-    TerminateProcess(copy.process.get(), 1);
-    WaitForSingleObject(copy.process.get(), kTerminatedMs);
+    // Refused for a copy of higher rights: it stays, and the exit code says so.
+    UniqueHandle terminable(OpenProcess(PROCESS_TERMINATE, FALSE, copy.processId));
+    if (terminable && TerminateProcess(terminable.get(), 1))
+        WaitForSingleObject(copy.process.get(), kTerminatedMs);
 }
 
 // The program's path: the one argument, or null.
@@ -182,8 +207,9 @@ std::vector<WCHAR> ProgramArgument() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-    const std::vector<WCHAR> program = ProgramArgument();
+    std::vector<WCHAR> program = ProgramArgument();
     if (program.empty()) return kWrongUse;
+    program = FinalPath(program.data());
     for (const RunningCopy& copy : FindRunningCopies(program)) EndCopy(copy);
     return FindRunningCopies(program).empty() ? kNoCopyLeft : kCopyLeft;
 }

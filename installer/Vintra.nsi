@@ -64,13 +64,18 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "${PUBLISHER}"
 ; Ends every running copy of $INSTDIR\Vintra.exe: it saves its settings and
 ; quits as at a logoff, without a question to the user. Aborts (exit code 2
 ; in silent mode) when a copy is still left, since its file could then be
-; neither replaced nor removed.
+; neither replaced nor removed, and when the helper did not run at all
+; (security software may keep programs in the temporary folder from
+; starting): ExecWait then leaves the error flag and no exit code.
 !macro CLOSE_RUNNING_COPIES un
 Function ${un}CloseRunningCopies
   InitPluginsDir
   File "/oname=$PLUGINSDIR\CloseRunning.exe" "${VINTRA_CLOSER}"
+  StrCpy $0 "not run"
+  ClearErrors
   ExecWait '"$PLUGINSDIR\CloseRunning.exe" "$INSTDIR\Vintra.exe"' $0
-  ${If} $0 != 0
+  ${If} ${Errors}
+  ${OrIf} $0 != "0"
     MessageBox MB_ICONSTOP|MB_OK "Не удалось закрыть запущенную программу ${PRODUCT_NAME}. Закройте её и повторите." /SD IDOK
     SetErrorLevel 2
     Abort
@@ -111,7 +116,14 @@ SectionEnd
 
 Section "Uninstall"
   Call un.CloseRunningCopies
+  ; Nothing else goes while the program stays: a copy that still runs would
+  ; write its settings back when it exits, beside a half-removed program.
   Delete "$INSTDIR\Vintra.exe"
+  ${If} ${FileExists} "$INSTDIR\Vintra.exe"
+    MessageBox MB_ICONSTOP|MB_OK "Не удалось удалить $INSTDIR\Vintra.exe. Закройте программу ${PRODUCT_NAME} и повторите." /SD IDOK
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
   Delete "$INSTDIR\Uninstall.exe"
   ; Only an empty folder: the user may have chosen one with other files.
   RMDir "$INSTDIR"
