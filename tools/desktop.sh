@@ -3,7 +3,9 @@
 # (tint2), so that Wine's windows are ordinary managed windows with frames,
 # task buttons and a tray for the icon, as on a user's desktop.
 #
-#   vintra_desktop_start DIR   starts it; exports DISPLAY; DIR keeps its logs
+#   vintra_desktop_start DIR   starts it; exports DISPLAY and XAUTHORITY (the
+#                              display takes only clients with its cookie);
+#                              DIR keeps its logs and the authority files
 #   vintra_desktop_stop        stops everything vintra_desktop_start started
 # shellcheck shell=bash
 
@@ -34,13 +36,33 @@ vintra_desktop_has_panel() {
   xwininfo -root -tree 2>/dev/null | grep '"tint2"' >/dev/null
 }
 
+# openbox's own configuration with the root menu of tools/desktop, which
+# starts no program.
+vintra_desktop_openbox_config() {
+  local dir=$1 menu="$VINTRA_ROOT/tools/desktop/openbox-menu.xml"
+  sed -e '/<file>.*menu\.xml<\/file>/d' -e "/^<menu>\$/a\\  <file>$menu</file>" \
+    /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
+}
+
 vintra_desktop_start() {
-  local dir=$1 number_file
+  local dir=$1 number_file cookie
   mkdir -p "$dir"
+  chmod 0700 "$dir"
   number_file="$dir/display-number"
   rm -f "$number_file"
+  # The display is this user's alone: its socket in /tmp is open to every
+  # local account, so Xvfb takes only the clients that show its cookie, kept
+  # in files of this user's. (printf is the shell's own: the cookie never
+  # shows on a command line.)
+  cookie="$(mcookie)"
+  export XAUTHORITY="$dir/Xauthority"
+  rm -f "$dir/server.xauth" "$XAUTHORITY"
+  (umask 077 && printf 'add :0 MIT-MAGIC-COOKIE-1 %s\n' "$cookie" | xauth -q -f "$dir/server.xauth" source - 2>/dev/null) || {
+    echo "could not write the display's authority file in $dir" >&2
+    return 1
+  }
   # Xvfb picks a free display number itself and writes it to descriptor 3.
-  setsid Xvfb -displayfd 3 -screen 0 "${VINTRA_DESKTOP_SIZE}x24" -nolisten tcp \
+  setsid Xvfb -displayfd 3 -auth "$dir/server.xauth" -screen 0 "${VINTRA_DESKTOP_SIZE}x24" -nolisten tcp \
     3>"$number_file" >"$dir/xvfb.log" 2>&1 &
   VINTRA_DESKTOP_PIDS+=($!)
   if ! vintra_wait_for 100 test -s "$number_file"; then
@@ -49,8 +71,13 @@ vintra_desktop_start() {
   fi
   export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
   rm -f "$number_file"
+  (umask 077 && printf 'add %s MIT-MAGIC-COOKIE-1 %s\n' "$DISPLAY" "$cookie" | xauth -q -f "$XAUTHORITY" source - 2>/dev/null) || {
+    echo "could not write the client authority file $XAUTHORITY" >&2
+    return 1
+  }
 
-  setsid openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  vintra_desktop_openbox_config "$dir"
+  setsid openbox --sm-disable --config-file "$dir/openbox-rc.xml" >"$dir/openbox.log" 2>&1 &
   VINTRA_DESKTOP_PIDS+=($!)
   if ! vintra_wait_for 100 vintra_desktop_has_wm; then
     echo "the window manager (openbox) did not start; see $dir/openbox.log" >&2

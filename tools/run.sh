@@ -6,8 +6,9 @@
 #
 # With $DISPLAY set, its windows are ordinary windows of that desktop.
 # Without one, it starts a virtual desktop (a window manager and a tray) and
-# shows it in a web browser through noVNC, on this machine only:
-#   http://localhost:6080/vnc.html?autoconnect=1
+# shows it in a web browser through noVNC, on this machine only, behind a
+# password made for the run, which the printed address carries:
+#   http://localhost:6080/vnc.html?autoconnect=1&password=...
 #
 #   VINTRA_VIEW_PORT  the browser's port (6080)
 #   VINTRA_RUN_HOME   where the program's Wine prefix is kept between runs
@@ -91,8 +92,19 @@ else
   vintra_desktop_start "$RUN_HOME/desktop" || fail "the virtual desktop did not start"
   say "The virtual desktop is the display $DISPLAY"
   say "Starting the VNC server and noVNC on localhost"
+  # Every local account can reach a port on localhost: the view takes a
+  # password of this run's, in an -rfbauth file only this user may read.
+  # VNC passwords are 8 characters; the file holds them DES-encrypted with
+  # the protocol's fixed key, as x11vnc -storepasswd writes it, but the
+  # password goes through a pipe, never onto a command line.
+  view_password="$(tr -dc 'A-Za-z0-9' </dev/urandom | head -c 8)"
+  password_file="$RUN_HOME/desktop/vnc.passwd"
+  rm -f "$password_file"
+  (umask 077 && printf '%s' "$view_password" |
+    openssl enc -des-ecb -nopad -K e84ad660c4721ae0 -provider legacy -provider default >"$password_file") ||
+    fail "could not write the view's password file"
   # x11vnc picks a free port of its own and prints it as PORT=n.
-  setsid x11vnc -display "$DISPLAY" -localhost -nopw -forever -shared -noxdamage -autoport 5900 \
+  setsid x11vnc -display "$DISPLAY" -localhost -rfbauth "$password_file" -forever -shared -noxdamage -autoport 5900 \
     >"$RUN_HOME/desktop/x11vnc.out" 2>"$RUN_HOME/desktop/x11vnc.log" &
   helpers+=($!)
   vintra_wait_for 100 grep -q '^PORT=' "$RUN_HOME/desktop/x11vnc.out" ||
@@ -121,7 +133,7 @@ if [ ${#helpers[@]} -gt 0 ]; then
   echo
   echo "Open this address in a web browser to see and use the program:"
   echo
-  echo "    http://localhost:$VIEW_PORT/vnc.html?autoconnect=1"
+  echo "    http://localhost:$VIEW_PORT/vnc.html?autoconnect=1&password=$view_password"
   echo
 fi
 echo "On the first start Vintra shows its terms of use; once accepted, its window"

@@ -34,7 +34,7 @@ say "Starting a virtual desktop (Xvfb, openbox, tint2)"
 # Wine's windows are ordinary managed windows there, with a window manager
 # and a tray, as on a user's desktop.
 vintra_desktop_start "$VINTRA_WINE_DIR/desktop" || exit 1
-echo "$DISPLAY" >"$VINTRA_DISPLAY_FILE"
+printf '%s\n%s\n' "$DISPLAY" "$XAUTHORITY" >"$VINTRA_DISPLAY_FILE"
 echo "display $DISPLAY"
 
 say "Creating a fresh Wine prefix in $WINEPREFIX"

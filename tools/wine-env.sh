@@ -10,7 +10,10 @@ VINTRA_WINESERVER="${VINTRA_WINESERVER:-/usr/lib/wine/wineserver}"
 # The display started by tools/test.sh for a whole run is recorded here.
 VINTRA_DISPLAY_FILE="$VINTRA_WINE_DIR/display"
 
-export WINEPREFIX="${WINEPREFIX:-$VINTRA_WINE_DIR/prefix}"
+# Always the project's own prefix under VINTRA_WINE_DIR, never one inherited
+# from the caller's environment: the test command deletes and remakes it, and
+# a developer's WINEPREFIX=~/.wine must survive that.
+export WINEPREFIX="$VINTRA_WINE_DIR/prefix"
 export WINEARCH=win64
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko installers popping up in the prefix; no desktop
@@ -36,14 +39,18 @@ vintra_wine_make_prefix() {
   ) 9>"$VINTRA_WINE_DIR/prefix.lock"
 }
 
-# Sets DISPLAY to the run's virtual display when one is alive; false if none.
+# Sets DISPLAY (and XAUTHORITY, with the display's cookie) to the run's
+# virtual display when one is alive; false if none.
 vintra_use_run_display() {
   [ -n "${DISPLAY:-}" ] && return 0
   [ -f "$VINTRA_DISPLAY_FILE" ] || return 1
-  local display
-  display="$(cat "$VINTRA_DISPLAY_FILE")"
+  local display authority
+  display="$(sed -n 1p "$VINTRA_DISPLAY_FILE")"
+  authority="$(sed -n 2p "$VINTRA_DISPLAY_FILE")"
   [ -n "$display" ] && [ -e "/tmp/.X11-unix/X${display#:}" ] || return 1
   export DISPLAY="$display"
+  [ -n "$authority" ] && export XAUTHORITY="$authority"
+  return 0
 }
 
 # Wine's background processes (services, device drivers) outlive the program

@@ -1,7 +1,9 @@
 // tools/run.sh as a newcomer meets it on a machine without a display: the
-// address it prints opens the program's desktop in a real browser (Debian's
-// Chromium through noVNC), where the first start's agreement is seen; Ctrl+C
-// then leaves nothing running. A busy port is refused with a clear message.
+// address it prints, with the run's password, opens the program's desktop in
+// a real browser (Debian's Chromium through noVNC), where the first start's
+// agreement is seen, while the same page without the password is refused;
+// Ctrl+C then leaves nothing running. A busy port is refused with a clear
+// message.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
@@ -83,12 +85,17 @@ function processesOf(home) {
   return found;
 }
 
+// The display takes only clients with its cookie, which run.sh keeps here.
+function displayEnvironment(home) {
+  return { ...process.env, XAUTHORITY: path.join(home, 'desktop', 'Xauthority') };
+}
+
 // The agreement's place on the display, from the X server's side.
-function agreementRectangle(display) {
+function agreementRectangle(display, home) {
   try {
     // Until the window is there xwininfo says so on its error output.
     const info = execFileSync('xwininfo', ['-display', display, '-name', 'Dialog'],
-      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'], env: displayEnvironment(home) });
     const number = (label) => Number(info.match(new RegExp(`${label}:\\s+(-?\\d+)`))[1]);
     const rect = { x: number('Absolute upper-left X'), y: number('Absolute upper-left Y'),
                    width: number('Width'), height: number('Height') };
@@ -99,9 +106,10 @@ function agreementRectangle(display) {
 }
 
 // The display's own pixels of a rectangle, as RGB bytes.
-function screenPixels(display, rect) {
+function screenPixels(display, home, rect) {
   return execFileSync('import', ['-display', display, '-window', 'root', '-crop',
-    `${rect.width}x${rect.height}+${rect.x}+${rect.y}`, '-depth', '8', 'rgb:-'], { maxBuffer: 64 << 20 });
+    `${rect.width}x${rect.height}+${rect.x}+${rect.y}`, '-depth', '8', 'rgb:-'],
+    { maxBuffer: 64 << 20, env: displayEnvironment(home) });
 }
 
 // The same rectangle as noVNC drew it into its canvas in the page, RGBA.
@@ -127,6 +135,15 @@ function compare(rgb, rgba) {
   return { differing: differing / count, background: background / count };
 }
 
+// A run.sh left running by a failed check: SIGTERM lets its clean-up end the
+// desktop, VNC and web servers it started; SIGKILL only if it does not end.
+async function stopLeftRun(run) {
+  if (run.exit) return;
+  run.child.kill('SIGTERM');
+  const ended = await Promise.race([run.exited, deadline(20000)]);
+  if (!ended) run.child.kill('SIGKILL');
+}
+
 async function stopWithCtrlC(run) {
   run.child.kill('SIGINT');
   const ended = await Promise.race([run.exited, deadline(20000)]);
@@ -142,20 +159,31 @@ test('run.sh without a display shows the program in a browser and Ctrl+C leaves 
   let browser = null;
   try {
     const address = await waitFor('address to open', run, 480000, () => {
-      const match = run.output.match(/^\s*(http:\/\/localhost:(\d+)\/vnc\.html\?autoconnect=1)\s*$/m);
-      return match && Number(match[2]) === port ? match[1] : null;
+      const match = run.output.match(
+        /^\s*(http:\/\/localhost:(\d+)\/vnc\.html\?autoconnect=1)&password=([A-Za-z0-9]{8})\s*$/m);
+      return match && Number(match[2]) === port ? { withPassword: `${match[1]}&password=${match[3]}`, without: match[1] } : null;
     });
     const display = run.output.match(/The virtual desktop is the display (:\d+)/)?.[1];
     assert.ok(display, `run.sh names its display:\n${run.output}`);
-    const rect = await waitFor('agreement on the display', run, 120000, () => agreementRectangle(display));
+    const rect = await waitFor('agreement on the display', run, 120000, () => agreementRectangle(display, home));
 
     browser = await chromium.launch({
       executablePath: '/usr/bin/chromium',
       args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
              '--disable-component-update', '--disable-sync'],
     });
+    // Without the password the server asks for one and never connects.
+    const stranger = await browser.newPage({ viewport: { width: 1280, height: 1024 } });
+    await stranger.goto(address.without);
+    await waitFor('noVNC asking for the password', run, 30000, () => stranger.evaluate(
+      () => document.querySelector('#noVNC_credentials_dlg')?.classList.contains('noVNC_open') ?? false));
+    assert.equal(await stranger.evaluate(
+      () => /Connected/.test(document.querySelector('#noVNC_status')?.textContent ?? '')), false,
+      'the page without the password is not connected');
+    await stranger.close();
+
     const page = await browser.newPage({ viewport: { width: 1280, height: 1024 } });
-    await page.goto(address);
+    await page.goto(address.withPassword);
     await waitFor('"Connected" from noVNC', run, 30000,
       () => page.evaluate(() => /Connected/.test(document.querySelector('#noVNC_status')?.textContent ?? '')));
 
@@ -165,7 +193,7 @@ test('run.sh without a display shows the program in a browser and Ctrl+C leaves 
     await waitFor('agreement in the page', run, 30000, async () => {
       const seen = await pagePixels(page, rect);
       if (!seen) return false;
-      last = compare(screenPixels(display, rect), seen);
+      last = compare(screenPixels(display, home, rect), seen);
       return last.differing < 0.02 && last.background < 0.05;
     }).catch((error) => {
       throw new Error(`${error.message}\nlast comparison: ${JSON.stringify(last)}`);
@@ -186,7 +214,7 @@ test('run.sh without a display shows the program in a browser and Ctrl+C leaves 
     assert.equal(existsSync(`/tmp/.X11-unix/X${display.slice(1)}`), false, 'the virtual display is gone');
   } finally {
     if (browser) await browser.close();
-    if (!run.exit) run.child.kill('SIGKILL');
+    await stopLeftRun(run);
     rmSync(home, { recursive: true, force: true });
   }
 });
@@ -206,7 +234,7 @@ test('run.sh refuses a busy port with a clear message', { timeout: 600000 }, asy
     assert.deepEqual(processesOf(home), []);
   } finally {
     blocker.close();
-    if (!run.exit) run.child.kill('SIGKILL');
+    await stopLeftRun(run);
     rmSync(home, { recursive: true, force: true });
   }
 });
