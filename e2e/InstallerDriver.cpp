@@ -14,6 +14,8 @@
 #include "e2e/VintraProcess.h"
 #include "e2e/VintraWindows.h"
 
+#include <tlhelp32.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -141,6 +143,35 @@ std::wstring ShortcutTarget(const std::wstring& path) {
     return target;
 }
 
+// The processes that run this file now.
+std::vector<DWORD> ProcessesRunning(const std::wstring& path) {
+    std::vector<DWORD> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return found;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (process == nullptr) continue;
+        WCHAR image[MAX_PATH * 4] = {};
+        DWORD length = static_cast<DWORD>(std::size(image));
+        if (QueryFullProcessImageNameW(process, 0, image, &length) &&
+            CompareStringOrdinal(image, static_cast<int>(length), path.c_str(), -1, TRUE) == CSTR_EQUAL)
+            found.push_back(entry.th32ProcessID);
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+void EndProcess(DWORD processId) {
+    HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) return;
+    TerminateProcess(process, 1);
+    WaitForSingleObject(process, 5000);
+    CloseHandle(process);
+}
+
 bool SameText(const std::wstring& a, const std::wstring& b) {
     return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
@@ -181,6 +212,11 @@ private:
     bool MakeInstalledDiffer();
     bool StartInstalled(const char* window);
     void UninstallSilently();
+    // After an installation over a running copy: exactly one copy of the
+    // installed file runs, started again by the installer; it is ended for
+    // the next story. Its process id, 0 when the check failed.
+    DWORD CheckStartedAgain();
+    void CheckNoneRuns(const std::string& when);
 
     Layout layout_;
     std::wstring setup_;
@@ -214,9 +250,28 @@ bool InstallerStories::StartInstalled(const char* window) {
                  "the installed program runs with its main window");
 }
 
+DWORD InstallerStories::CheckStartedAgain() {
+    std::vector<DWORD> running;
+    WaitUntil([&] { return (running = ProcessesRunning(layout_.exe)).size() == 1; }, kAppearMs);
+    if (!Check(running.size() == 1, "exactly one Vintra.exe runs again from " + Narrow(layout_.exe) + " (" +
+                                        std::to_string(running.size()) + " run)"))
+        return 0;
+    Check(WaitUntil([&] { return FindProcessWindow(running[0], kDialogClass, kMainCaption) != nullptr ||
+                                 FindProcessWindow(running[0], kDialogClass, kAgreementCaption) != nullptr; },
+                    kAppearMs),
+          "it has come up");
+    return running[0];
+}
+
+void InstallerStories::CheckNoneRuns(const std::string& when) {
+    Sleep(kAbsentMs);
+    Check(ProcessesRunning(layout_.exe).empty(), "no Vintra.exe runs " + when);
+}
+
 void InstallerStories::SilentInstallation() {
     Note("-- a silent installation into a fresh account");
     if (!Install("into a fresh account")) return;
+    CheckNoneRuns("after an installation with none running");
     Check(InstalledIsTheRelease(), "Vintra.exe in %LOCALAPPDATA%\\Programs\\Vintra is the release's, byte for byte");
     Check(Exists(layout_.uninstaller), "Uninstall.exe beside it");
     const std::wstring target = ShortcutTarget(layout_.menuShortcut);
@@ -271,6 +326,12 @@ void InstallerStories::InstallingAgainOverTheAgreement() {
     Check(vintra_.WaitForExit(0) && vintra_.ExitCode() == 0,
           "the copy has ended, as after a declined agreement (exit code " + std::to_string(vintra_.ExitCode()) + ")");
     Check(InstalledIsTheRelease(), "the installed Vintra.exe was replaced by the release's");
+    // Started again, it is still at its first start.
+    if (const DWORD again = CheckStartedAgain()) {
+        Check(WaitForWindow(again, kDialogClass, kAgreementCaption, kAppearMs) != nullptr,
+              "the copy started again shows the agreement: its first start was never done");
+        EndProcess(again);
+    }
     Check(!SectionExists(kMain), "the first start stays undone: nothing stored");
 }
 
@@ -295,6 +356,13 @@ void InstallerStories::InstallingAgainOverACopyInTheTray() {
     Check(StoredText(kCommon, L"ConfirmExit") == L"1" && StoredText(kCommon, L"StartMinimize") == L"2",
           "its options were saved");
     Check(StoredText(L"Profiles", L"Profile") == L"Default", "its profile was saved");
+    if (const DWORD again = CheckStartedAgain()) {
+        Check(InstalledIsTheRelease(), "it runs the new file");
+        Check(StaysAbsent(again, kDialogClass, kAgreementCaption, kAbsentMs),
+              "it shows no agreement: the settings were kept");
+        Check(FindProcessWindow(again, kDialogClass, kMainCaption) != nullptr, "it has its main window");
+        EndProcess(again);
+    }
 }
 
 // A copy that refuses the session end and ignores it outlives the helper's
@@ -315,6 +383,7 @@ void InstallerStories::InstallingAgainOverAStubbornCopy() {
     Check(vintra_.WaitForExit(0) && vintra_.ExitCode() == 1,
           "the stubborn copy was terminated (exit code " + std::to_string(vintra_.ExitCode()) + ")");
     Check(InstalledIsTheRelease(), "the installed Vintra.exe was replaced by the release's");
+    if (const DWORD again = CheckStartedAgain()) EndProcess(again);
 }
 
 // Vintra.exe that cannot be removed (here: held open without delete sharing)
@@ -350,6 +419,7 @@ void InstallerStories::UninstallingWhileItRuns() {
     UninstallSilently();
     Check(vintra_.WaitForExit(0) && vintra_.ExitCode() == 0,
           "the running copy has ended normally (exit code " + std::to_string(vintra_.ExitCode()) + ")");
+    CheckNoneRuns("after the uninstallation: the uninstaller starts nothing");
     for (const std::wstring& path : {layout_.exe, layout_.uninstaller, layout_.folder, layout_.menuShortcut,
                                      StartupShortcutPath()})
         Check(!Exists(path), Narrow(path) + " is gone");
@@ -360,6 +430,7 @@ void InstallerStories::UninstallingWhileItRuns() {
 void InstallerStories::UninstallingKeepsAnotherProgramOfTheFirm() {
     Note("-- uninstalling beside another program of the firm");
     if (!Install("again")) return;
+    CheckNoneRuns("after an installation with none running");
     HKEY other = nullptr;
     const bool made = RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Ostrelix\\Other", 0, nullptr, 0, KEY_WRITE,
                                       nullptr, &other, nullptr) == ERROR_SUCCESS;

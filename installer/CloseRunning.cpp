@@ -12,9 +12,17 @@
 // sit at the agreement or hidden in the tray. The file is compared by its
 // final path (junctions, SUBST drives and short names resolved), and every
 // copy this user can see counts, also one this helper may not end (an
-// elevated one). Exit code 0 when no copy is left, 1 when one still runs, 2
-// when the path is missing. Never installed: the installer and the
-// uninstaller carry it and run it from their temporary folder.
+// elevated one). Exit codes:
+//   0  no copy was running;
+//   3  copies ran and all have ended, each with the same rights as this
+//      helper (elevated or not), so the installer may start the new file
+//      again with its own;
+//   4  copies ran and all have ended, one of them with other rights, or
+//      rights this helper could not read: nothing should be started;
+//   1  a copy still runs;
+//   2  the path is missing.
+// Never installed: the installer and the uninstaller carry it and run it
+// from their temporary folder.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -30,9 +38,11 @@ constexpr UINT kAnswerMs = 5000;
 constexpr DWORD kQuitMs = 10000;
 constexpr DWORD kTerminatedMs = 5000;
 
-constexpr int kNoCopyLeft = 0;
+constexpr int kNoneRan = 0;
 constexpr int kCopyLeft = 1;
 constexpr int kWrongUse = 2;
+constexpr int kEndedWithTheseRights = 3;
+constexpr int kEndedWithOtherRights = 4;
 
 // A kernel handle closed with its owner; movable, not copyable.
 class UniqueHandle {
@@ -149,6 +159,17 @@ std::vector<RunningCopy> FindRunningCopies(const std::vector<WCHAR>& program) {
     return copies;
 }
 
+// Whether the process runs elevated; -1 when its token cannot be read.
+int Elevation(HANDLE process) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return -1;
+    UniqueHandle owned(token);
+    TOKEN_ELEVATION elevation = {};
+    DWORD size = 0;
+    if (!GetTokenInformation(token, TokenElevation, &elevation, sizeof(elevation), &size)) return -1;
+    return elevation.TokenIsElevated != 0 ? 1 : 0;
+}
+
 struct WindowSearch {
     DWORD processId = 0;
     std::vector<HWND> windows;
@@ -210,6 +231,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
     std::vector<WCHAR> program = ProgramArgument();
     if (program.empty()) return kWrongUse;
     program = FinalPath(program.data());
-    for (const RunningCopy& copy : FindRunningCopies(program)) EndCopy(copy);
-    return FindRunningCopies(program).empty() ? kNoCopyLeft : kCopyLeft;
+    const std::vector<RunningCopy> copies = FindRunningCopies(program);
+    if (copies.empty()) return kNoneRan;
+    // A copy started again by the installer gets the installer's rights,
+    // which are this helper's: only right when they are what the user ran.
+    const int ownElevation = Elevation(GetCurrentProcess());
+    bool sameRights = ownElevation >= 0;
+    for (const RunningCopy& copy : copies) {
+        if (Elevation(copy.process.get()) != ownElevation) sameRights = false;
+        EndCopy(copy);
+    }
+    if (!FindRunningCopies(program).empty()) return kCopyLeft;
+    return sameRights ? kEndedWithTheseRights : kEndedWithOtherRights;
 }

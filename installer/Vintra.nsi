@@ -45,9 +45,15 @@ BrandingText "${PRODUCT_NAME} ${VINTRA_VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Vintra.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Запустить ${PRODUCT_NAME}"
 
+; What the installer found running: "" none, "again" copies it ended and
+; starts again once the files are in place, "not again" copies that ran with
+; other rights than the installer's, which it leaves to the user to start.
+Var RunningBefore
+
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPage
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -75,11 +81,24 @@ Function ${un}CloseRunningCopies
   ClearErrors
   ExecWait '"$PLUGINSDIR\CloseRunning.exe" "$INSTDIR\Vintra.exe"' $0
   ${If} ${Errors}
-  ${OrIf} $0 != "0"
-    MessageBox MB_ICONSTOP|MB_OK "Не удалось закрыть запущенную программу ${PRODUCT_NAME}. Закройте её и повторите." /SD IDOK
-    SetErrorLevel 2
-    Abort
+    Goto failed
   ${EndIf}
+  ; 0 none ran; 3 ended, with the installer's own rights; 4 ended, with
+  ; other rights (installer/CloseRunning.cpp).
+  ${If} $0 == "0"
+    StrCpy $RunningBefore ""
+  ${ElseIf} $0 == "3"
+    StrCpy $RunningBefore "again"
+  ${ElseIf} $0 == "4"
+    StrCpy $RunningBefore "not again"
+  ${Else}
+    Goto failed
+  ${EndIf}
+  Return
+failed:
+  MessageBox MB_ICONSTOP|MB_OK "Не удалось закрыть запущенную программу ${PRODUCT_NAME}. Закройте её и повторите." /SD IDOK
+  SetErrorLevel 2
+  Abort
 FunctionEnd
 !macroend
 !insertmacro CLOSE_RUNNING_COPIES ""
@@ -112,7 +131,25 @@ Section "${PRODUCT_NAME}"
   ; In KB, as the system's list of programs shows it.
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  ; An update leaves the program running as it found it, with the rights
+  ; the user ran it with, silent or not.
+  ${If} $RunningBefore == "again"
+    Exec '"$INSTDIR\Vintra.exe"'
+  ${EndIf}
 SectionEnd
+
+; The box "Запустить" would start a second copy beside the one started
+; again; where the installer left a copy of other rights closed, the page
+; says so.
+Function ShowFinishPage
+  ${If} $RunningBefore == "again"
+    SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+    ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+  ${ElseIf} $RunningBefore == "not again"
+    SendMessage $mui.FinishPage.Text ${WM_SETTEXT} 0 "STR:${PRODUCT_NAME} установлена. Программа была закрыта для обновления и не запущена снова: она работала с другими правами, чем установщик. Запустите её из меню $\"Пуск$\"."
+  ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
   Call un.CloseRunningCopies
