@@ -8,11 +8,16 @@
 # desktop of its own.
 #
 #   e2e/installer-test.sh
+#
+#   VINTRA_RELEASE_BUILD, VINTRA_DIST_DIR, VINTRA_INSTALLER_TEST_DIR: another
+#   release (a signed one) and a folder of its own for the test
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT" || exit 1
-DIR="$ROOT/build/installer-test"
+BUILD="${VINTRA_RELEASE_BUILD:-$ROOT/build/release}"
+DIST="${VINTRA_DIST_DIR:-$ROOT/dist}"
+DIR="${VINTRA_INSTALLER_TEST_DIR:-$ROOT/build/installer-test}"
 export VINTRA_WINE_DIR="$DIR"
 export WINEPREFIX="$DIR/prefix"
 source "$ROOT/tools/wine-env.sh"
@@ -20,21 +25,24 @@ source "$ROOT/tools/desktop.sh"
 
 fail() { printf 'FAIL: %s\n' "$*"; exit 1; }
 
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt 2>/dev/null)"
-[ -n "$version" ] || fail "no release build in build/release: run tools/release.sh"
-setup="$ROOT/dist/Vintra-$version-setup.exe"
-zip="$ROOT/dist/Vintra-$version-win64.zip"
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt" 2>/dev/null)"
+[ -n "$version" ] || fail "no release build in $BUILD: run tools/release.sh"
+setup="$DIST/Vintra-$version-setup.exe"
+zip="$DIST/Vintra-$version-win64.zip"
+# The program the release ships: the signed copy of a signed release.
+released="$BUILD/bin/Vintra.exe"
+[ -f "$BUILD/installer/signed/Vintra.exe" ] && released="$BUILD/installer/signed/Vintra.exe"
 driver="$ROOT/build/win64/bin/vintra_e2e_installer.exe"
 for file in "$setup" "$zip" "$driver"; do [ -f "$file" ] || fail "$file is missing"; done
 
 # --- The portable zip and the checksums ------------------------------------------
-(cd dist && sha256sum -c SHA256SUMS) || fail "SHA256SUMS does not match dist/"
+(cd "$DIST" && sha256sum -c SHA256SUMS) || fail "SHA256SUMS does not match $DIST"
 rm -rf "$DIR/zip"
 mkdir -p "$DIR/zip"
 (cd "$DIR/zip" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
 listing="$(cd "$DIR/zip" && find . -type f | sort | tr '\n' ' ')"
 [ "$listing" = "./README.txt ./Vintra.exe " ] || fail "the zip holds $listing, not README.txt and Vintra.exe"
-cmp "$DIR/zip/Vintra.exe" build/release/bin/Vintra.exe || fail "the zip's Vintra.exe is not the release build's"
+cmp "$DIR/zip/Vintra.exe" "$released" || fail "the zip's Vintra.exe is not the release build's"
 for text in '[Left Win]' '[Alt]+[Shift]+[2]' 'HKEY_CURRENT_USER\Software\Ostrelix\Vintra' 'Vintra.lnk'; do
   # The README names the combinations in Russian: [Левый Win].
   [ "$text" = '[Left Win]' ] && text='[Левый Win]+[Shift]+[2]'
@@ -43,9 +51,9 @@ done
 # Zipped again from fresh copies (other times, other modes): the same bytes.
 rm -rf "$DIR/again"
 mkdir -p "$DIR/again/stage"
-cp build/release/installer/portable/README.txt "$DIR/again/stage/"
+cp "$BUILD/installer/portable/README.txt" "$DIR/again/stage/"
 chmod 0600 "$DIR/again/stage/README.txt"
-cmake -DEXE="$ROOT/build/release/bin/Vintra.exe" -DSTAGE="$DIR/again/stage" -DZIP="$DIR/again/again.zip" \
+cmake -DEXE="$released" -DSTAGE="$DIR/again/stage" -DZIP="$DIR/again/again.zip" \
   -P installer/Portable.cmake || fail "could not zip again"
 cmp "$zip" "$DIR/again/again.zip" || fail "the zip made again from the same files differs"
 echo "ok:   the zip holds the release's Vintra.exe and README.txt, zips again to the same bytes; SHA256SUMS matches"

@@ -7,6 +7,9 @@
 ;   VINTRA_CLOSER   the built CloseRunning.exe (ends running copies)
 ;   VINTRA_ICON     the program's icon
 ;   VINTRA_SETUP    the installer to write
+;   VINTRA_SIGN_COMMAND  when the release is signed: the command that signs
+;                   a file given after it (installer/sign.sh with its
+;                   arguments)
 ; Silent with /S, both ways; the uninstall entry's QuietUninstallString says so.
 
 Unicode true
@@ -33,6 +36,14 @@ ManifestDPIAware true
 
 Name "${PRODUCT_NAME}"
 OutFile "${VINTRA_SETUP}"
+!ifdef VINTRA_SIGN_COMMAND
+; The uninstaller is signed before the installer takes it in, the installer
+; once it is written.
+!uninstfinalize '${VINTRA_SIGN_COMMAND} "%1"'
+!finalize '${VINTRA_SIGN_COMMAND} "%1"'
+!endif
+; No file times in the installer: the same tree gives the same bytes.
+SetDateSave off
 ; Per user: %LOCALAPPDATA%\Programs, where per-user programs go; a second
 ; installation finds the folder the first one chose.
 InstallDir "$LOCALAPPDATA\Programs\Vintra"

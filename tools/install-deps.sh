@@ -11,7 +11,7 @@ set -uo pipefail
 say() { printf '\n=== %s\n' "$*"; }
 
 # The cross-build, and the release: the installer (makensis) and the zip.
-BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip)
+BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip osslsigncode)
 # Building, and running under Wine on a virtual desktop.
 PACKAGES=("${BUILD_PACKAGES[@]}" g++ googletest libbenchmark-dev
           wine64 xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils openbox tint2

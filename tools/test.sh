@@ -125,6 +125,9 @@ step "Hook waits under Wine (report)" "$ROOT/tools/wine-exec.sh" build/win64/bin
 step "Build the release (tools/release.sh)" bash "$ROOT/tools/release.sh"
 step "Test the installer and the zip (Wine)" "$ROOT/e2e/installer-test.sh"
 step "A release of a three-part version builds" "$ROOT/installer/version-test.sh"
+# Signed with a throwaway certificate of its own CA: the same bytes twice,
+# signatures that verify, and the installer test on the signed release.
+step "A signed release (osslsigncode, Wine)" "$ROOT/installer/signing-test.sh"
 # tools/run.sh as a newcomer uses it without a display: the program seen in
 # Debian's Chromium through noVNC, then Ctrl+C. Its own desktop and prefix.
 browser_test() {
