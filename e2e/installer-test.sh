@@ -59,16 +59,8 @@ cmp "$zip" "$DIR/again/again.zip" || fail "the zip made again from the same file
 echo "ok:   the zip holds the release's Vintra.exe and README.txt, zips again to the same bytes; SHA256SUMS matches"
 
 # --- The installer under Wine ----------------------------------------------------
-started_desktop=0
-if [ -z "${DISPLAY:-}" ]; then
-  vintra_desktop_start "$DIR/desktop" || fail "the virtual desktop did not start"
-  started_desktop=1
-fi
-finish() {
-  "$VINTRA_WINESERVER" -k >/dev/null 2>&1
-  [ "$started_desktop" = 1 ] && vintra_desktop_stop
-}
-trap finish EXIT
+vintra_desktop_unless_display "$DIR/desktop" || fail "the virtual desktop did not start"
+trap vintra_desktop_finish EXIT
 
 "$VINTRA_WINESERVER" -k >/dev/null 2>&1
 rm -rf "$WINEPREFIX"

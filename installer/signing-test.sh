@@ -66,16 +66,8 @@ echo "ok:   Vintra.exe (installer and zip), CloseRunning.exe and the installer v
 export VINTRA_WINE_DIR="$DIR/wine"
 source "$ROOT/tools/wine-env.sh"
 source "$ROOT/tools/desktop.sh"
-started_desktop=0
-if [ -z "${DISPLAY:-}" ]; then
-  vintra_desktop_start "$DIR/desktop" || fail "the virtual desktop did not start"
-  started_desktop=1
-fi
-finish() {
-  "$VINTRA_WINESERVER" -k >/dev/null 2>&1
-  [ "$started_desktop" = 1 ] && vintra_desktop_stop
-}
-trap finish EXIT
+vintra_desktop_unless_display "$DIR/desktop" || fail "the virtual desktop did not start"
+trap vintra_desktop_finish EXIT
 vintra_wine_make_prefix || fail "could not make the prefix $WINEPREFIX"
 "$VINTRA_WINE64" "$DIR/a/dist/$setup" /S </dev/null >/dev/null 2>&1 || fail "the signed installer failed"
 uninstaller="$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Vintra/Uninstall.exe' | head -n 1)"

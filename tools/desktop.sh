@@ -96,6 +96,21 @@ vintra_desktop_start() {
   return 0
 }
 
+# For the scripts that run Wine on whatever display they are given: a desktop
+# of their own only when $DISPLAY names none. vintra_desktop_finish (their
+# exit trap) ends the prefix's wineserver and the desktop, if started here.
+vintra_desktop_unless_display() {
+  VINTRA_DESKTOP_STARTED=0
+  [ -n "${DISPLAY:-}" ] && return 0
+  vintra_desktop_start "$1" || return 1
+  VINTRA_DESKTOP_STARTED=1
+}
+
+vintra_desktop_finish() {
+  "$VINTRA_WINESERVER" -k >/dev/null 2>&1
+  if [ "${VINTRA_DESKTOP_STARTED:-0}" = 1 ]; then vintra_desktop_stop; fi
+}
+
 vintra_desktop_stop() {
   local i
   for (( i = ${#VINTRA_DESKTOP_PIDS[@]} - 1; i >= 0; i-- )); do
