@@ -57,8 +57,9 @@ verify() {
 verify "$DIR/a/installer/signed/Vintra.exe"
 verify "$DIR/a/installer/signed/CloseRunning.exe"
 verify "$DIR/a/dist/$setup"
-unzip -p "$DIR/a/dist/Vintra-$version-win64.zip" Vintra.exe >"$DIR/zipped-Vintra.exe" || fail "cannot unpack the zip"
-verify "$DIR/zipped-Vintra.exe"
+mkdir -p "$DIR/zip"
+(cd "$DIR/zip" && cmake -E tar xf "$DIR/a/dist/Vintra-$version-win64.zip") || fail "cannot unpack the zip"
+verify "$DIR/zip/Vintra.exe"
 echo "ok:   Vintra.exe (installer and zip), CloseRunning.exe and the installer verify against the CA"
 
 # --- Under Wine ------------------------------------------------------------------------
