@@ -172,6 +172,10 @@ bool BroughtForward(const Dialog* open) {
 
 void MainDialog::OpenSettings() {
     if (BroughtForward(openSettings)) return;
+    // The box shows what Windows does now: the user may have turned the
+    // item off in Task Manager since the start, and OK with a stale tick
+    // would turn it on again behind their back.
+    TheApp().ReadAutostart();
     SettingsDialog settings;
     openSettings = &settings;
     const INT_PTR answer = settings.ShowModal(SettingsDialog::templateId, Handle());

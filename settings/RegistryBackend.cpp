@@ -1,6 +1,7 @@
 // The registry half of the settings store. Every value is REG_SZ, whatever
 // it holds, and reading never looks at the stored type: values that other
 // programs wrote with another type are read as raw bytes.
+#include "settings/RegistryKey.h"
 #include "settings/SettingsStore.h"
 
 #include <memory>
@@ -11,32 +12,6 @@ namespace {
 // What follows a raw block handed to the system: one unit that is not zero.
 constexpr UINT kGuardBytes = sizeof(WCHAR);
 constexpr BYTE kGuardByte = 0xFF;
-
-// A key of HKEY_CURRENT_USER held for one operation; closed on every way out.
-class RegistryKey {
-public:
-    RegistryKey() = default;
-    ~RegistryKey() {
-        if (key != nullptr) RegCloseKey(key);
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-
-    // Missing keys along the path are created.
-    bool Create(const WString& path) {
-        if (path.Buffer() == nullptr) return false;
-        return RegCreateKeyExW(HKEY_CURRENT_USER, path.Buffer(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
-                               nullptr, &key, nullptr) == ERROR_SUCCESS;
-    }
-    bool Open(const WString& path) {
-        if (path.Buffer() == nullptr) return false;
-        return RegOpenKeyExW(HKEY_CURRENT_USER, path.Buffer(), 0, KEY_READ, &key) == ERROR_SUCCESS;
-    }
-    HKEY get() const { return key; }
-
-private:
-    HKEY key = nullptr;
-};
 
 // Stores the bytes, or deletes the value when there are none. A value that
 // is already missing counts as deleted.

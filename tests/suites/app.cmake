@@ -6,6 +6,8 @@ vintra_test(hook_recovery_stories_test SIM_ONLY SOURCES sim/HookRecoveryStoriesT
 vintra_test(at_delivery_stories_test SIM_ONLY SOURCES sim/AtDeliveryStoriesTest.cpp LIBS GTest::gtest_main)
 # The system DLLs loaded at run time from the system folder only.
 vintra_test(system_libraries_test SIM_ONLY SOURCES sim/SystemLibrariesTest.cpp LIBS GTest::gtest_main)
+# "Start with Windows" as Task Manager and Settings show it.
+vintra_test(startup_approval_stories_test SIM_ONLY SOURCES sim/StartupApprovalStoriesTest.cpp LIBS GTest::gtest_main)
 vintra_test(app_options_test SIM_ONLY SOURCES sim/AppOptionsTest.cpp LIBS GTest::gtest_main)
 # A user's first start with the mouse and keys on desktops the program cannot
 # fully use (no Startup folder, or one it may not write).
