@@ -5,13 +5,6 @@ using namespace simdesk::detail;
 
 namespace {
 
-std::vector<HWND> ProgramTopLevelWindows() {
-    std::vector<HWND> windows;
-    for (HWND handle : State().topLevel)
-        if (FindProgramWindow(handle) != nullptr) windows.push_back(handle);
-    return windows;
-}
-
 void SendActivateApp(bool active, DWORD otherThread) {
     for (HWND handle : ProgramTopLevelWindows())
         SendMessageW(handle, WM_ACTIVATEAPP, active ? TRUE : FALSE, static_cast<LPARAM>(otherThread));
