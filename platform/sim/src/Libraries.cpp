@@ -127,7 +127,7 @@ HMODULE WINAPI LoadLibraryExW(LPCWSTR fileName, HANDLE /*reserved*/, DWORD flags
 
 FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR name) {
     const Library* library = LibraryOf(module);
-    if (library == nullptr || Loader().loaded[reinterpret_cast<std::uintptr_t>(module)] == 0) {
+    if (library == nullptr || Loader().loaded.count(reinterpret_cast<std::uintptr_t>(module)) == 0) {
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
