@@ -5,6 +5,8 @@
 #include "app/MainDialog.h"
 #include "app/ProfileApp.h"
 
+struct SettingsDialogOptions;
+
 class InserterApp : public ProfileApp {
 public:
     InserterApp();
@@ -29,6 +31,8 @@ public:
     // Copies "HotKey2" and "Ru" into the fields the hook reads: after loading
     // them, and after the settings dialog's OK.
     void RefreshHookCopies();
+    // The options the settings dialog edits.
+    SettingsDialogOptions SettingsOptions();
 
     MainDialog mainDialog;
     HHOOK keyboardHook = nullptr;

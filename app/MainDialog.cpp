@@ -104,14 +104,14 @@ INT_PTR MainDialog::OnInitDialog() {
     if (const auto subscribe = sessions.Get<decltype(&WTSRegisterSessionNotification)>("WTSRegisterSessionNotification"))
         subscribe(Handle(), NOTIFY_FOR_THIS_SESSION);
     // Shows the window: where it was left, or centred on a first start.
-    RestoreWindowPlacement(Handle(), kPlacementSection, 1);
+    RestoreWindowPlacement(TheApp().store, Handle(), kPlacementSection, 1);
     return 1;
 }
 
 void MainDialog::OnDestroy() {
     // On the first run this creates the section whose absence marks a first
     // start.
-    SaveWindowPlacement(Handle(), kPlacementSection);
+    SaveWindowPlacement(TheApp().store, Handle(), kPlacementSection);
     DestroyCaptionIcons(Handle());
     const SystemLibrary sessions(TEXT("wtsapi32.dll"));
     if (const auto unsubscribe =
@@ -175,13 +175,13 @@ void MainDialog::OpenSettings() {
     // The box shows what Windows does now: the user may have turned the
     // item off in Task Manager since the start, and OK with a stale tick
     // would turn it on again behind their back.
-    TheApp().ReadAutostart();
-    SettingsDialog settings;
+    InserterApp& app = TheApp();
+    app.ReadAutostart();
+    SettingsDialog settings(app.SettingsOptions());
     openSettings = &settings;
     const INT_PTR answer = settings.ShowModal(SettingsDialog::templateId, Handle());
     openSettings = nullptr;
     if (answer != IDOK) return;
-    InserterApp& app = TheApp();
     app.ApplyAutostart();
     // The new combination works from now on.
     app.RefreshHookCopies();
@@ -189,7 +189,7 @@ void MainDialog::OpenSettings() {
 
 void MainDialog::OpenAbout() {
     if (BroughtForward(openAbout)) return;
-    AboutDialog about;
+    AboutDialog about(TheApp().appName, TheApp().firmName);
     openAbout = &about;
     about.ShowModal(AboutDialog::templateId, Handle());
     openAbout = nullptr;

@@ -1,8 +1,6 @@
 #include "dialogs/AboutDialog.h"
 
 #include "dialogs/DialogPlacement.h"
-
-#include "app/InserterApp.h"
 #include "dialogs/VersionInfo.h"
 #include "dialogs/WindowIcons.h"
 #include "res/resource.h"
@@ -33,9 +31,9 @@ INT_PTR AboutDialog::OnInitDialog() {
     LPCWSTR version = length > 0 && length < kPathLength ? ReadVersionString(path, kVersionFileVersion) : TEXT("");
 
     WCHAR line[kLineLength];
-    wsprintfW(line, TEXT("%s, %s"), TextOrEmpty(TheApp().appName), version);
+    wsprintfW(line, TEXT("%s, %s"), TextOrEmpty(appName), version);
     SetDlgItemTextW(window, versionControl, line);
-    wsprintfW(line, TEXT("© %s. Все права сохранены."), TextOrEmpty(TheApp().firmName));
+    wsprintfW(line, TEXT("© %s. Все права сохранены."), TextOrEmpty(firmName));
     SetDlgItemTextW(window, copyrightControl, line);
     PlaceOnWorkArea(window);
     return 1;

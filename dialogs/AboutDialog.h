@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogs/Dialog.h"
+#include "settings/WString.h"
 
 class AboutDialog : public Dialog {
 public:
@@ -10,8 +11,14 @@ public:
     static constexpr int versionControl = 1001;
     static constexpr int copyrightControl = 1000;
 
-    AboutDialog() = default;
+    // The names shown belong to the caller and outlive the dialog.
+    AboutDialog(const WString& shownAppName, const WString& shownFirmName)
+        : appName(shownAppName), firmName(shownFirmName) {}
 
     INT_PTR OnInitDialog() override;
     void OnDestroy() override;
+
+private:
+    const WString& appName;
+    const WString& firmName;
 };

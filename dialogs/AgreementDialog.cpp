@@ -1,6 +1,5 @@
 #include "dialogs/AgreementDialog.h"
 
-#include "app/InserterApp.h"
 #include "dialogs/WindowIcons.h"
 
 namespace {
@@ -28,7 +27,7 @@ INT_PTR AgreementDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     bindings.AttachAll(window);
 
-    agreementText.SetValue(BuildText(TheApp().appName, TheApp().firmName));
+    agreementText.SetValue(BuildText(appName, firmName));
     agreementText.Refresh();
 
     SetCaptionIcons(window, programIcon, CaptionIcons::SmallAndBig);

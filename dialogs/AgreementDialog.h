@@ -14,7 +14,10 @@ public:
     static constexpr int textControl = 1092;
     static constexpr int acceptControl = 1091;
 
-    AgreementDialog() = default;
+    // The names filled into the text belong to the caller and outlive the
+    // dialog.
+    AgreementDialog(const WString& shownAppName, const WString& shownFirmName)
+        : appName(shownAppName), firmName(shownFirmName) {}
 
     INT_PTR Dispatch(UINT message, WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -29,4 +32,8 @@ public:
     // The caller's answer: accepted exactly when the run returned IDOK and
     // this is true.
     CheckBoxOption accepted;
+
+private:
+    const WString& appName;
+    const WString& firmName;
 };

@@ -1,6 +1,6 @@
 #include "dialogs/Dialog.h"
 
-#include "app/InserterApp.h"
+#include "dialogs/ProgramModule.h"
 #include "dialogs/WindowIcons.h"
 
 namespace {
@@ -133,14 +133,14 @@ void Dialog::OnPaint() {}
 void Dialog::OnDrawItem(int /*controlId*/, DRAWITEMSTRUCT* /*item*/) {}
 
 HWND Dialog::Create(UINT templateId, HWND parent) {
-    HWND created = CreateDialogParamW(TheApp().instance, MAKEINTRESOURCEW(templateId), parent, DialogProc,
+    HWND created = CreateDialogParamW(ProgramModule(), MAKEINTRESOURCEW(templateId), parent, DialogProc,
                                       reinterpret_cast<LPARAM>(this));
     window = created;
     return created;
 }
 
 INT_PTR Dialog::ShowModal(UINT templateId, HWND parent) {
-    return DialogBoxParamW(TheApp().instance, MAKEINTRESOURCEW(templateId), parent, DialogProc,
+    return DialogBoxParamW(ProgramModule(), MAKEINTRESOURCEW(templateId), parent, DialogProc,
                            reinterpret_cast<LPARAM>(this));
 }
 

@@ -1,12 +1,12 @@
 #include "dialogs/WindowIcons.h"
 
-#include "app/InserterApp.h"
+#include "dialogs/ProgramModule.h"
 
 #include <cstdint>
 
 UniqueIcon LoadProgramIcon(int iconId, int size) {
     return UniqueIcon(static_cast<HICON>(
-        LoadImageW(TheApp().instance, MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+        LoadImageW(ProgramModule(), MAKEINTRESOURCEW(iconId), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
 }
 
 namespace {

@@ -1,20 +1,9 @@
 #include "menus/PictureStore.h"
 
-#include "app/InserterApp.h"
+#include "dialogs/ProgramModule.h"
 
 #include <new>
 #include <utility>
-
-namespace {
-
-// The program's own module: the application object's, or the process's
-// before the application has one.
-HMODULE ProgramModule() {
-    HINSTANCE instance = TheApp().instance;
-    return instance != nullptr ? instance : GetModuleHandleW(nullptr);
-}
-
-}  // namespace
 
 PictureStore::~PictureStore() {
     // One entry at a time, so a long list does not unwind recursively.

@@ -1,6 +1,5 @@
 #include "options/SettingsDialog.h"
 
-#include "app/InserterApp.h"
 #include "dialogs/DialogPlacement.h"
 #include "dialogs/WindowIcons.h"
 #include "res/resource.h"
@@ -68,7 +67,7 @@ LRESULT CALLBACK FilterPageKeys(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-SettingsDialog::SettingsDialog() = default;
+SettingsDialog::SettingsDialog(const SettingsDialogOptions& edited) : options(edited) {}
 
 SettingsDialog::~SettingsDialog() = default;
 
@@ -132,14 +131,13 @@ void SettingsDialog::CreatePages(const RECT& area) {
 // Both pages use 1004 and 1005, so each binding is given the page that holds
 // its control.
 void SettingsDialog::BindOptions() {
-    InserterApp& app = TheApp();
     HWND program = programPage.Handle();
     HWND general = generalPage.Handle();
-    bindings.Add(program, &app.hotKey2, ProgramPage::hotKeyControl);
-    bindings.Add(program, &app.ru, ProgramPage::russianOnlyControl);
-    bindings.Add(general, &app.autostart, GeneralPage::autostartControl);
-    bindings.Add(general, &app.startMinimize, GeneralPage::startMinimizeControl);
-    bindings.Add(general, &app.minimizeToTray, GeneralPage::minimizeToTrayControl);
+    bindings.Add(program, &options.hotKey2, ProgramPage::hotKeyControl);
+    bindings.Add(program, &options.ru, ProgramPage::russianOnlyControl);
+    bindings.Add(general, &options.autostart, GeneralPage::autostartControl);
+    bindings.Add(general, &options.startMinimize, GeneralPage::startMinimizeControl);
+    bindings.Add(general, &options.minimizeToTray, GeneralPage::minimizeToTrayControl);
 }
 
 INT_PTR SettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -1,14 +1,24 @@
 // "Настройки": a tab control with the pages "Программа" and "Общие", whose
-// controls edit five of the application's options. Every click changes its
-// option at once; OK keeps the values, Cancel (the button, Esc or the close
-// box) restores the ones the dialog opened with. The options belong to the
-// application object; the caller acts on the new values after OK (the
-// Startup shortcut, the hook's copies).
+// controls edit five options. Every click changes its option at once; OK
+// keeps the values, Cancel (the button, Esc or the close box) restores the
+// ones the dialog opened with. The options belong to the caller, which acts
+// on the new values after OK (the Startup shortcut, the hook's copies).
 #pragma once
 
 #include "dialogs/Dialog.h"
 #include "options/ControlBindingList.h"
+#include "options/OptionKinds.h"
 #include "options/SettingsPages.h"
+
+// The options the pages edit; the caller owns them, and they outlive the
+// dialog.
+struct SettingsDialogOptions {
+    RadioGroupOption& hotKey2;
+    DefaultedCheckBoxOption& ru;
+    CheckBoxOption& autostart;
+    TriStateOption& startMinimize;
+    CheckBoxOption& minimizeToTray;
+};
 
 class SettingsDialog : public Dialog {
 public:
@@ -17,7 +27,7 @@ public:
     static constexpr int programTab = 0;
     static constexpr int generalTab = 1;
 
-    SettingsDialog();
+    explicit SettingsDialog(const SettingsDialogOptions& options);
     // A dialog that ended without OK or Cancel has already given its options
     // back (OnDestroy); nothing is left to do.
     ~SettingsDialog() override;
@@ -51,5 +61,6 @@ private:
     // control.
     void ShowPage(int tab);
 
+    SettingsDialogOptions options;
     HHOOK pageKeys = nullptr;
 };

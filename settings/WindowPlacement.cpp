@@ -1,6 +1,5 @@
 #include "settings/WindowPlacement.h"
 
-#include "app/InserterApp.h"
 #include "settings/SettingsStore.h"
 
 // The stored block is the build's own structure; it is 44 bytes on both
@@ -14,10 +13,6 @@ const WCHAR* const placementKey = TEXT("plmnt");
 
 }  // namespace
 
-bool SaveWindowPlacement(HWND window, const WString& section) {
-    return SaveWindowPlacement(TheApp().store, window, section);
-}
-
 bool SaveWindowPlacement(SettingsStore& store, HWND window, const WString& section) {
     const bool topmost = (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     // A null text deletes the value: its mere presence means topmost.
@@ -28,10 +23,6 @@ bool SaveWindowPlacement(SettingsStore& store, HWND window, const WString& secti
     placement.length = sizeof(placement);
     GetWindowPlacement(window, &placement);
     return store.WriteStruct(section, WString(placementKey), &placement, sizeof(placement));
-}
-
-bool RestoreWindowPlacement(HWND window, const WString& section, int keepSize) {
-    return RestoreWindowPlacement(TheApp().store, window, section, keepSize);
 }
 
 bool RestoreWindowPlacement(SettingsStore& store, HWND window, const WString& section, int keepSize) {

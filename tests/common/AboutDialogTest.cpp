@@ -26,7 +26,7 @@ TEST_F(AboutDialogTest, ShowsTheNameWithTheFileVersionAndTheFirmsCopyright) {
     // The application object the program is built with names these.
     ASSERT_EQ(Text(TheApp().appName), u"Vintra");
     ASSERT_EQ(Text(TheApp().firmName), u"Ostrelix");
-    AboutDialog dialog;
+    AboutDialog dialog(TheApp().appName, TheApp().firmName);
     HICON smallIcon = nullptr;
     const INT_PTR result = ModalScript::Run(dialog, AboutDialog::templateId, {[&] {
         HWND about = dialog.Handle();
@@ -62,7 +62,7 @@ TEST_F(AboutDialogTest, EnterEndsItWithOkEscAndTheCloseBoxWithCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AboutDialog dialog;
+        AboutDialog dialog(TheApp().appName, TheApp().firmName);
         const INT_PTR result = ModalScript::Run(dialog, AboutDialog::templateId, {[&] {
             // The dialog's loop routes a key sent to any of its controls; the
             // focus itself may still be on its way from a window manager.

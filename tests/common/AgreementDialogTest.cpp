@@ -79,7 +79,7 @@ TEST_F(AgreementDialogTest, TheTextKeepsItsLayoutWithTheNamesFilledIn) {
 }
 
 TEST_F(AgreementDialogTest, OpensWithOkDisabledTheBoxClearAndTheWholeText) {
-    AgreementDialog dialog;
+    AgreementDialog dialog(TheApp().appName, TheApp().firmName);
     const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {[&] {
         EXPECT_EQ(WindowText(dialog.Handle()), u"Dialog");
         EXPECT_FALSE(IsWindowEnabled(Item(dialog, IDOK)));
@@ -98,7 +98,7 @@ TEST_F(AgreementDialogTest, OpensWithOkDisabledTheBoxClearAndTheWholeText) {
 }
 
 TEST_F(AgreementDialogTest, TickingTheBoxEnablesOkAndClearingItDisablesIt) {
-    AgreementDialog dialog;
+    AgreementDialog dialog(TheApp().appName, TheApp().firmName);
     const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {
         [&] { Click(dialog, acceptBox); },
         [&] {
@@ -121,7 +121,7 @@ TEST_F(AgreementDialogTest, TickingTheBoxEnablesOkAndClearingItDisablesIt) {
 }
 
 TEST_F(AgreementDialogTest, AnOkWhileTheBoxIsClearKeepsTheDialogOpenAndAcceptable) {
-    AgreementDialog dialog;
+    AgreementDialog dialog(TheApp().appName, TheApp().firmName);
     const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {
         [&] { Click(dialog, acceptBox); },
         [&] { Click(dialog, acceptBox); },
@@ -154,7 +154,7 @@ TEST_F(AgreementDialogTest, ClosingDeclines) {
         {"Cancel", WM_COMMAND, IDCANCEL},
     };
     for (const Case& c : cases) {
-        AgreementDialog dialog;
+        AgreementDialog dialog(TheApp().appName, TheApp().firmName);
         // Ticked and then closed: the box's value is taken back.
         const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {
             [&] { Click(dialog, acceptBox); },

@@ -92,7 +92,7 @@ protected:
 
 TEST_F(SettingsDialogTest, OpensOnTheProgramPageShowingTheOptions) {
     ASSERT_EQ(Current(), fresh);
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     HICON smallIcon = nullptr;
     const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {[&] {
         EXPECT_EQ(WindowText(dialog.Handle()), u"Настройки");
@@ -133,7 +133,7 @@ TEST_F(SettingsDialogTest, OpensOnTheProgramPageShowingTheOptions) {
 }
 
 TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderTheButtons) {
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     ModalScript::Run(dialog, SettingsDialog::templateId, {[&] {
         HWND tabs = Tabs(dialog);
         const RECT control = ScreenRect(tabs);
@@ -168,7 +168,7 @@ TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderThe
 // Control parents, so that Tab reaches their controls from the dialog, with
 // the tab control's themed background.
 TEST_F(SettingsDialogTest, ThePagesAreThemedControlParents) {
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     ModalScript::Run(dialog, SettingsDialog::templateId, {[&] {
         for (HWND page : {Program(dialog), General(dialog)}) {
             EXPECT_NE(GetWindowLongW(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0);
@@ -180,7 +180,7 @@ TEST_F(SettingsDialogTest, ThePagesAreThemedControlParents) {
 }
 
 TEST_F(SettingsDialogTest, ChoosingATabShowsItsPageAndHidesTheOther) {
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     ModalScript::Run(dialog, SettingsDialog::templateId, {
         [&] { ChooseTab(dialog, SettingsDialog::generalTab); },
         [&] {
@@ -235,7 +235,7 @@ TEST_F(SettingsDialogTest, EachControlChangesOnlyItsOwnOption) {
         ASSERT_EQ(Current(), fresh);
         Values expected = fresh;
         c.change(expected);
-        SettingsDialog dialog;
+        SettingsDialog dialog(TheApp().SettingsOptions());
         const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
             [&] { ChooseTab(dialog, c.tab); },
             [&] {
@@ -279,7 +279,7 @@ TEST_F(SettingsDialogTest, OkKeepsTheNewValuesAndEveryOtherWayOutRestoresThem) {
         std::destroy_at(&theApp);
         std::construct_at(&theApp);
         UseProgramModule();
-        SettingsDialog dialog;
+        SettingsDialog dialog(TheApp().SettingsOptions());
         const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
             [&] {
                 Click(Program(dialog), ProgramPage::hotKeyAltControl);
@@ -311,7 +311,7 @@ TEST_F(SettingsDialogTest, AnOkOrCancelWithANotificationCodeLeavesTheDialogWorki
     for (WPARAM command : {MAKEWPARAM(IDOK, 1), MAKEWPARAM(IDCANCEL, 1)}) {
         SCOPED_TRACE(LOWORD(command));
         ASSERT_EQ(Current(), fresh);
-        SettingsDialog dialog;
+        SettingsDialog dialog(TheApp().SettingsOptions());
         const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
             [&] { Click(Program(dialog), ProgramPage::hotKeyAltControl); },
             [&] { SendMessageW(dialog.Handle(), WM_COMMAND, command, 0); },
@@ -334,7 +334,7 @@ TEST_F(SettingsDialogTest, AnOkOrCancelWithANotificationCodeLeavesTheDialogWorki
 // Ended by anything but OK or Cancel, the dialog gives the options back and
 // leaves none of them bound to its controls.
 TEST_F(SettingsDialogTest, EndedAnotherWayTheOptionsGoBack) {
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
         [&] { Click(Program(dialog), ProgramPage::hotKeyAltControl); },
         [&] {

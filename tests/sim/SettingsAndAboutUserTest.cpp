@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(SettingsAndAboutUser, ClicksOnTabsAndControlsChangeTheOptionsAndEnterKeepsThem) {
-    SettingsDialog dialog;
+    SettingsDialog dialog(TheApp().SettingsOptions());
     simdesk::Then([&] {
         HWND settings = simdesk::FindWindowByTitle("Настройки");
         ASSERT_EQ(settings, dialog.Handle());
@@ -70,7 +70,7 @@ TEST_F(SettingsAndAboutUser, EscAndTheCloseBoxPutBackWhatTheUserChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SettingsDialog dialog;
+        SettingsDialog dialog(TheApp().SettingsOptions());
         simdesk::Then([&] {
             HWND settings = dialog.Handle();
             EXPECT_TRUE(simdesk::Click(dialog.programPage.Handle(), "Работает только при включенной русской раскладке"));
@@ -96,13 +96,13 @@ TEST_F(SettingsAndAboutUser, TheDialogsHoldTheirSmallIconOnlyWhileOpen) {
     const Case cases[] = {
         {"About",
          [](std::function<void(HWND)> look) {
-             AboutDialog about;
+             AboutDialog about(TheApp().appName, TheApp().firmName);
              simdesk::Then([&] { look(about.Handle()); });
              return about.ShowModal(AboutDialog::templateId, nullptr);
          }},
         {"settings",
          [](std::function<void(HWND)> look) {
-             SettingsDialog settings;
+             SettingsDialog settings(TheApp().SettingsOptions());
              simdesk::Then([&] { look(settings.Handle()); });
              return settings.ShowModal(SettingsDialog::templateId, nullptr);
          }},
@@ -129,7 +129,7 @@ TEST_F(SettingsAndAboutUser, TheDialogsHoldTheirSmallIconOnlyWhileOpen) {
 // whatever that file is.
 TEST_F(SettingsAndAboutUser, AProgramPathTooLongToHoldShowsTheNameWithoutAVersion) {
     simdesk::SetProgramPath(u"C:\\" + std::u16string(300, u'd') + u"\\Vintra.exe");
-    AboutDialog dialog;
+    AboutDialog dialog(TheApp().appName, TheApp().firmName);
     std::string version;
     simdesk::Then([&] {
         version = simdesk::ControlText(dialog.Handle(), AboutDialog::versionControl);
