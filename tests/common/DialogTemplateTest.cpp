@@ -219,7 +219,7 @@ TEST(DialogTemplateTest, EveryTemplateAsTheProgramExpectsIt) {
         EXPECT_EQ(parsed.cx, spec.cx);
         EXPECT_EQ(parsed.cy, spec.cy);
         EXPECT_EQ(parsed.pointSize, 8);
-        EXPECT_EQ(Utf8(parsed.typeface), "MS Sans Serif");
+        EXPECT_EQ(Utf8(parsed.typeface), "MS Shell Dlg");
         ASSERT_EQ(parsed.controls.size(), spec.controls.size());
         for (std::size_t i = 0; i < spec.controls.size(); ++i) ExpectControl(parsed.controls[i], spec.controls[i]);
     }

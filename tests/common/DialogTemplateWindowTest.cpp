@@ -133,3 +133,55 @@ TEST_F(DialogTemplateWindowTest, EveryTemplateBuildsTheWindowTheProgramExpects) 
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string FaceOf(const LOGFONTW& font) {
+    return std::u16string(reinterpret_cast<const char16_t*>(font.lfFaceName));
+}
+
+// Russian labels need a face that has Cyrillic on every language edition: a
+// raster "MS Sans Serif" of a Western edition has none. The logical face "MS
+// Shell Dlg" is mapped by the system to a TrueType face, which has it or
+// reaches it through font linking.
+TEST_F(DialogTemplateWindowTest, EveryTemplatesFontIsTheShellDialogFaceRealisedAsTrueType) {
+    for (const TemplateSpec& spec : templates::ProgramTemplates()) {
+        SCOPED_TRACE("template " + std::to_string(spec.id));
+        const bool page = (spec.style & WS_CHILD) != 0;
+        HWND host = page ? Create(IDD_SETTINGS, nullptr) : nullptr;
+        HWND dialog = Create(spec.id, host);
+        ASSERT_NE(dialog, nullptr);
+
+        auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+        ASSERT_NE(font, nullptr);
+        LOGFONTW logical{};
+        ASSERT_EQ(GetObjectW(font, sizeof(logical), &logical), static_cast<int>(sizeof(logical)));
+        EXPECT_EQ(Utf8(FaceOf(logical)), "MS Shell Dlg");
+
+        HDC dc = GetDC(dialog);
+        HGDIOBJ previous = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
+        WCHAR realised[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, realised);
+        EXPECT_NE(metrics.tmPitchAndFamily & TMPF_TRUETYPE, 0)
+            << "realised as " << Utf8(std::u16string(reinterpret_cast<const char16_t*>(realised)));
+        EXPECT_GE(metrics.tmLastChar, 0x44F) << "Cyrillic lies beyond the last character";
+        SelectObject(dc, previous);
+        ReleaseDC(dialog, dc);
+
+        // Each control that shows text shows it in the dialog's font; an icon
+        // keeps none.
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            const bool icon = Utf8(UpperClassName(child)) == "STATIC" &&
+                              (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+            EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)), icon ? nullptr : font)
+                << Utf8(UpperClassName(child)) << " " << GetDlgCtrlID(child);
+        }
+
+        DestroyWindow(dialog);
+        if (host != nullptr) DestroyWindow(host);
+    }
+}
+
+}  // namespace

@@ -125,6 +125,7 @@ namespace simdesk::detail {
 
 LRESULT CALLBACK ButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)kRegistered;
+    if (LRESULT font = 0; ControlFontMessage(button, message, wParam, font)) return font;
     const DWORD type = Type(button);
     switch (message) {
         case WM_NCCREATE:

@@ -1,6 +1,7 @@
 // user32's dialog manager: dialogs built from templates, modeless and modal
 // runs, EndDialog and the default dialog procedure.
 #include "DialogTemplate.h"
+#include "GdiState.h"
 #include "WindowManager.h"
 
 #include <algorithm>
@@ -11,14 +12,24 @@ namespace {
 
 // Dialog units become pixels through one fixed base unit: the simulated
 // dialog font is 6 x 13 pixels (its average character width and height),
-// whatever the template names. Text is never drawn, so nothing else of the
-// font matters.
+// whatever the template names. Glyphs are never drawn, so of the font only
+// what the program can ask for matters: its logical face and size, and the
+// face the font mapper realises it with (FontMapper.cpp).
 constexpr int kBaseUnitX = 6;
 constexpr int kBaseUnitY = 13;
-// The simulated dialog font, handed out with WM_SETFONT; no GDI object
-// stands behind it.
-HFONT DialogFont() {
-    return reinterpret_cast<HFONT>(static_cast<std::uintptr_t>(0x0A0A0040));
+
+// The font a DS_SETFONT template names, made by the dialog manager and
+// deleted with the dialog: the program never owns it.
+HFONT CreateDialogFont(const DialogTemplate& dialogTemplate) {
+    LOGFONTW font{};
+    font.lfHeight = -MulDiv(dialogTemplate.pointSize, 96, 72);
+    font.lfWeight = 400;
+    font.lfCharSet = DEFAULT_CHARSET;
+    const std::size_t length = std::min<std::size_t>(dialogTemplate.typeface.size(), LF_FACESIZE - 1);
+    std::copy_n(dialogTemplate.typeface.data(), length, reinterpret_cast<char16_t*>(font.lfFaceName));
+    HFONT created = CreateFontIndirectW(&font);
+    MarkAsDesktops(nullptr, created);
+    return created;
 }
 
 int UnitsToX(int units) {
@@ -120,7 +131,7 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCWSTR name, HWND parent, DLGPROC p
 
     HFONT font = nullptr;
     if ((dialogTemplate.style & DS_SETFONT) != 0) {
-        font = DialogFont();
+        font = CreateDialogFont(dialogTemplate);
         window->dialog.font = font;
         SendMessageW(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (!IsWindow(dialog)) return nullptr;

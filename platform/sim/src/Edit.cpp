@@ -125,6 +125,7 @@ namespace simdesk::detail {
 
 LRESULT CALLBACK EditProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)kRegistered;
+    if (LRESULT font = 0; ControlFontMessage(edit, message, wParam, font)) return font;
     switch (message) {
         case WM_NCCREATE: {
             Edits()[edit] = EditState{};

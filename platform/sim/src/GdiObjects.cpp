@@ -122,6 +122,11 @@ const LOGFONTW& SelectedFont(const DeviceContext& dc) {
     return font->font;
 }
 
+void MarkAsDesktops(HDC dc, HGDIOBJ object) {
+    if (DeviceContext* context = FindDeviceContext(dc)) context->system = true;
+    if (GdiObject* found = FindGdiObject(object)) found->system = true;
+}
+
 HBITMAP DefaultBitmap() {
     HGDIOBJ& bitmap = Tables().stock[kDefaultBitmapIndex];
     if (bitmap == nullptr) {

@@ -76,5 +76,16 @@ Surface& ScreenSurface();
 // The font selected into the device context.
 const LOGFONTW& SelectedFont(const DeviceContext& dc);
 HBITMAP DefaultBitmap();
+// Made by the desktop itself (a shown menu's surface, a dialog's font): never
+// the program's to count.
+void MarkAsDesktops(HDC dc, HGDIOBJ object);
+
+// The face the font mapper realises a logical font with, and whether it is a
+// TrueType face or a raster one of the Western code page.
+struct RealisedFace {
+    std::u16string name;
+    bool trueType = true;
+};
+RealisedFace RealiseFace(const LOGFONTW& font);
 
 }  // namespace simdesk::detail

@@ -102,6 +102,52 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font) {
     return static_cast<HFONT>(AddGdiObject(std::move(object)));
 }
 
+int WINAPI GetTextFaceW(HDC dc, int count, LPWSTR name) {
+    const DeviceContext* context = FindDeviceContext(dc);
+    if (context == nullptr || count < 0) return 0;
+    const std::u16string face = RealiseFace(SelectedFont(*context)).name;
+    // Without a buffer: the length the face needs, terminator included.
+    if (name == nullptr) return static_cast<int>(face.size()) + 1;
+    if (count == 0) return 0;
+    const std::size_t copied = std::min<std::size_t>(face.size(), static_cast<std::size_t>(count) - 1);
+    std::copy_n(face.data(), copied, reinterpret_cast<char16_t*>(name));
+    name[copied] = 0;
+    return static_cast<int>(copied) + 1;
+}
+
+BOOL WINAPI GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics) {
+    const DeviceContext* context = FindDeviceContext(dc);
+    if (context == nullptr || metrics == nullptr) return FALSE;
+    const LOGFONTW& font = SelectedFont(*context);
+    const RealisedFace face = RealiseFace(font);
+    const CellSize cell = FontCell(font);
+    TEXTMETRICW result{};
+    result.tmHeight = cell.height;
+    result.tmAscent = cell.height * 4 / 5;
+    result.tmDescent = cell.height - result.tmAscent;
+    result.tmInternalLeading = cell.height / 4;
+    result.tmAveCharWidth = cell.width;
+    result.tmMaxCharWidth = cell.width * 2;
+    result.tmWeight = font.lfWeight != 0 ? font.lfWeight : 400;
+    result.tmDigitizedAspectX = 96;
+    result.tmDigitizedAspectY = 96;
+    result.tmFirstChar = 0x20;
+    // A raster face of the Western code page ends with its last character;
+    // a TrueType face goes on into Cyrillic and beyond.
+    result.tmLastChar = face.trueType ? 0xFFFC : 0xFF;
+    result.tmDefaultChar = face.trueType ? 0x1F : 0x80;
+    result.tmBreakChar = 0x20;
+    result.tmItalic = font.lfItalic;
+    result.tmUnderlined = font.lfUnderline;
+    result.tmStruckOut = font.lfStrikeOut;
+    // Variable pitch, sans serif; TrueType fonts are vector fonts as well.
+    result.tmPitchAndFamily =
+        static_cast<BYTE>(FF_SWISS | TMPF_FIXED_PITCH | (face.trueType ? TMPF_TRUETYPE | TMPF_VECTOR : 0));
+    result.tmCharSet = face.trueType && font.lfCharSet != DEFAULT_CHARSET ? font.lfCharSet : ANSI_CHARSET;
+    *metrics = result;
+    return TRUE;
+}
+
 BOOL WINAPI ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                         const INT*) {
     DeviceContext* context = FindDeviceContext(dc);

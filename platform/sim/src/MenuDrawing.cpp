@@ -24,11 +24,6 @@ constexpr int kSeparatorHeight = 8;
 constexpr int kStringLeft = 20;
 constexpr int kStringRight = 12;
 
-void MarkAsDesktops(HDC dc, HGDIOBJ object) {
-    if (DeviceContext* context = FindDeviceContext(dc)) context->system = true;
-    if (GdiObject* found = FindGdiObject(object)) found->system = true;
-}
-
 NONCLIENTMETRICSW Metrics() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof(metrics);

@@ -75,6 +75,8 @@ struct Window {
     bool needsSize = false;
     bool isDialog = false;
     DialogData dialog;
+    // A built-in control's font, from WM_SETFONT.
+    HFONT controlFont = nullptr;
     // Windows of other programs keep what reached them instead of running code.
     std::vector<MSG> received;
     // Another program's window whose text input comes only from the input

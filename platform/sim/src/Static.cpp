@@ -33,6 +33,10 @@ namespace simdesk::detail {
 
 LRESULT CALLBACK StaticProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)kRegistered;
+    // An icon shows no text and keeps no font, as under Wine.
+    const bool showsText = (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON;
+    if ((message == WM_SETFONT || message == WM_GETFONT) && !showsText) return 0;
+    if (LRESULT font = 0; ControlFontMessage(control, message, wParam, font)) return font;
     switch (message) {
         case WM_NCCREATE:
             Icons()[control] = nullptr;

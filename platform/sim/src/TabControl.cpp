@@ -155,6 +155,7 @@ namespace simdesk::detail {
 
 LRESULT CALLBACK TabControlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     (void)kRegistered;
+    if (LRESULT font = 0; ControlFontMessage(control, message, wParam, font)) return font;
     switch (message) {
         case WM_NCCREATE:
             Tabs()[control] = TabState{};

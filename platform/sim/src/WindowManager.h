@@ -47,6 +47,10 @@ LRESULT CALLBACK ButtonProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 LRESULT CALLBACK StaticProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK EditProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK TabControlProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_SETFONT and WM_GETFONT as every built-in control answers them: the
+// control keeps the font it was given (never owning it) and returns it, null
+// for the system font. True when `message` was one of them.
+bool ControlFontMessage(HWND control, UINT message, WPARAM wParam, LRESULT& result);
 // The popup menu window ("#32768") of a tracked menu.
 LRESULT CALLBACK MenuWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The dialog class's extra bytes: the message result, the dialog procedure

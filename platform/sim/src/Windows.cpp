@@ -109,6 +109,8 @@ void FreeWindow(HWND handle) {
     SendMessageW(handle, WM_NCDESTROY, 0, 0);
     window = FindWindow(handle);
     if (window == nullptr) return;
+    // The dialog manager deletes the font it made for the template.
+    if (window->isDialog && window->dialog.font != nullptr) DeleteObject(window->dialog.font);
     Unlink(*window);
     if (State().focus == handle) State().focus = nullptr;
     if (State().active == handle) State().active = nullptr;

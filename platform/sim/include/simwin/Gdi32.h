@@ -38,6 +38,42 @@ typedef struct tagLOGFONTW {
 } LOGFONTW, *PLOGFONTW, *LPLOGFONTW;
 static_assert(sizeof(LOGFONTW) == 92);
 
+#define ANSI_CHARSET 0
+#define DEFAULT_CHARSET 1
+#define RUSSIAN_CHARSET 204
+
+// TEXTMETRICW's tmPitchAndFamily: the low bits say what kind of font was
+// realised (TMPF_FIXED_PITCH set means a variable pitch).
+#define TMPF_FIXED_PITCH 0x01
+#define TMPF_VECTOR 0x02
+#define TMPF_TRUETYPE 0x04
+#define TMPF_DEVICE 0x08
+#define FF_SWISS 0x20
+
+typedef struct tagTEXTMETRICW {
+    LONG tmHeight;
+    LONG tmAscent;
+    LONG tmDescent;
+    LONG tmInternalLeading;
+    LONG tmExternalLeading;
+    LONG tmAveCharWidth;
+    LONG tmMaxCharWidth;
+    LONG tmWeight;
+    LONG tmOverhang;
+    LONG tmDigitizedAspectX;
+    LONG tmDigitizedAspectY;
+    WCHAR tmFirstChar;
+    WCHAR tmLastChar;
+    WCHAR tmDefaultChar;
+    WCHAR tmBreakChar;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+} TEXTMETRICW, *PTEXTMETRICW, *LPTEXTMETRICW;
+static_assert(sizeof(TEXTMETRICW) == 60);
+
 typedef struct tagNONCLIENTMETRICSW {
     UINT cbSize;
     int iBorderWidth;
@@ -179,6 +215,10 @@ BOOL WINAPI BitBlt(HDC target, int x, int y, int width, int height, HDC source, 
 
 // Fonts and text.
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* font);
+// What the font mapper made of the selected font: the face it realised and
+// its metrics.
+int WINAPI GetTextFaceW(HDC dc, int count, LPWSTR name);
+BOOL WINAPI GetTextMetricsW(HDC dc, LPTEXTMETRICW metrics);
 int WINAPI DrawTextW(HDC dc, LPCWSTR text, int count, LPRECT rect, UINT format);
 BOOL WINAPI ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                         const INT* dx);
