@@ -15,11 +15,22 @@ using namespace story_windows;
 
 const char16_t* const kMainSection = u"Options\\Windows\\Main";
 
-RECT PrimaryWorkArea() {
+RECT WorkAreaOf(HMONITOR monitor) {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
-    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info);
+    GetMonitorInfoW(monitor, &info);
     return info.rcWork;
+}
+
+RECT PrimaryWorkArea() {
+    return WorkAreaOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+// The rectangle around every monitor there is.
+RECT VirtualScreen() {
+    const LONG left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const LONG top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return RECT{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 RECT WindowRect(HWND window) {
@@ -78,9 +89,10 @@ protected:
 };
 
 // A placement saved while another monitor was there (or with the window
-// hanging off the edge) brings the window back wholly on the work area; one
-// wholly on it comes back where it was.
+// hanging off the edge) brings the window back wholly on the work area of a
+// monitor there is; one wholly on a work area comes back where it was.
 TEST_F(MonitorStory, TheMainWindowComesBackWhollyOnTheScreenWhereverItWasSaved) {
+    const RECT screen = VirtualScreen();
     const RECT work = PrimaryWorkArea();
     struct Case {
         const char* what;
@@ -89,10 +101,10 @@ TEST_F(MonitorStory, TheMainWindowComesBackWhollyOnTheScreenWhereverItWasSaved) 
         bool staysPut;
     };
     const Case cases[] = {
-        {"on a monitor right of this one, now gone", work.right + 300, work.top + 100, false},
-        {"on a monitor left of this one, now gone", work.left - 900, work.top + 100, false},
-        {"on a monitor below this one, now gone", work.left + 100, work.bottom + 50, false},
-        {"hanging off the right edge", work.right - 60, work.top + 100, false},
+        {"on a monitor right of every one, now gone", screen.right + 300, work.top + 100, false},
+        {"on a monitor left of every one, now gone", screen.left - 900, work.top + 100, false},
+        {"on a monitor below every one, now gone", work.left + 100, screen.bottom + 50, false},
+        {"hanging off the right edge", screen.right - 60, work.top + 100, false},
         {"wholly on the work area", work.left + 100, work.top + 80, true},
     };
     for (const Case& c : cases) {
@@ -108,7 +120,7 @@ TEST_F(MonitorStory, TheMainWindowComesBackWhollyOnTheScreenWhereverItWasSaved) 
 
         ASSERT_EQ(RunProgram(TheApp()), kExitNormal);
 
-        EXPECT_TRUE(WhollyOn(shown, work));
+        EXPECT_TRUE(WhollyOn(shown, WorkAreaOf(MonitorFromRect(&shown, MONITOR_DEFAULTTONEAREST))));
         if (c.staysPut) {
             EXPECT_EQ(shown.left, c.left);
             EXPECT_EQ(shown.top, c.top);
