@@ -1,7 +1,11 @@
 // More than one monitor: a dialog opens on the monitor the user is looking
 // at, and the main window comes back on the monitor it was left on, or
 // wholly on the screen when that monitor is gone. The stories that need a
-// second monitor are skipped on a display with one.
+// second monitor are skipped on a display with one. Wine shows two monitors
+// on a nested X server with two screens side by side, e.g. `Xephyr
+// +xinerama -screen 1280x1024+0+0 -screen 1024x768+1280+0` inside Xvfb, with
+// "UseXRandR"="N" under HKCU\Software\Wine\X11 Driver so that Wine reads
+// the screens from Xinerama.
 #include "app/InserterApp.h"
 #include "app/ProgramEntry.h"
 #include "app/TrayMenu.h"
