@@ -2,14 +2,36 @@
 
 #include <algorithm>
 
+namespace {
+
+// The monitor the user is looking at: the owner's, or, with the owner away
+// (in the tray, say), the one under the pointer that chose the command.
+// Without monitor information it is the primary monitor's.
+bool WorkAreaFor(HWND owner, bool ownerAway, RECT& workArea) {
+    POINT cursor{};
+    HMONITOR monitor = nullptr;
+    if (!ownerAway) monitor = MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST);
+    else if (GetCursorPos(&cursor)) monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (monitor != nullptr && GetMonitorInfoW(monitor, &info)) {
+        workArea = info.rcWork;
+        return true;
+    }
+    return SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0) != FALSE;
+}
+
+}  // namespace
+
 void PlaceOnWorkArea(HWND dialog) {
-    RECT workArea = {};
     RECT rect = {};
-    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0) || !GetWindowRect(dialog, &rect)) return;
+    if (!GetWindowRect(dialog, &rect)) return;
     const LONG width = rect.right - rect.left;
     const LONG height = rect.bottom - rect.top;
     HWND owner = GetWindow(dialog, GW_OWNER);
     const bool ownerAway = owner == nullptr || !IsWindowVisible(owner) || IsIconic(owner);
+    RECT workArea = {};
+    if (!WorkAreaFor(owner, ownerAway, workArea)) return;
     LONG left = rect.left;
     LONG top = rect.top;
     if (ownerAway) {

@@ -6,7 +6,8 @@
 
 #include "Platform.h"
 
-// Centres `dialog` on the work area when its owner is hidden, minimised or
-// missing; otherwise moves it only as far as needed to lie wholly on the
-// work area. For OnInitDialog, before the dialog is shown.
+// Centres `dialog` on the work area of the monitor under the pointer when its
+// owner is hidden, minimised or missing; otherwise moves it only as far as
+// needed to lie wholly on the work area of the owner's monitor. For
+// OnInitDialog, before the dialog is shown.
 void PlaceOnWorkArea(HWND dialog);

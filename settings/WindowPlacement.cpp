@@ -2,6 +2,8 @@
 
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
+
 // The stored block is the build's own structure; it is 44 bytes on both
 // 32-bit and 64-bit Windows, so records move between them.
 static_assert(sizeof(WINDOWPLACEMENT) == 44, "the stored placement block is 44 bytes");
@@ -10,6 +12,33 @@ namespace {
 
 const WCHAR* const topmostKey = TEXT("topmost");
 const WCHAR* const placementKey = TEXT("plmnt");
+
+LONG KeptBetween(LONG start, LONG length, LONG low, LONG high) {
+    return std::clamp(start, low, std::max(low, high - length));
+}
+
+// The monitor a window was saved on may be gone (a laptop taken off its
+// dock) or smaller now. The system moves only a window that would be wholly
+// off the screen, and leaves one that hangs off an edge; so the saved
+// rectangle is moved, keeping its size, just far enough to lie wholly on the
+// work area of the monitor it overlaps most, or of the nearest one. A
+// rectangle wholly on a work area stays where it was. The rectangle is in
+// workspace coordinates, whose origin is the top-left corner of the work
+// area: a taskbar along a monitor's top or left edge shifts them from
+// screen coordinates.
+void KeepOnAMonitor(RECT& normal) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTONEAREST), &info)) return;
+    const LONG dx = info.rcWork.left - info.rcMonitor.left;
+    const LONG dy = info.rcWork.top - info.rcMonitor.top;
+    const LONG width = normal.right - normal.left;
+    const LONG height = normal.bottom - normal.top;
+    // Larger than the work area: its top-left corner stays on it.
+    const LONG left = KeptBetween(normal.left + dx, width, info.rcWork.left, info.rcWork.right) - dx;
+    const LONG top = KeptBetween(normal.top + dy, height, info.rcWork.top, info.rcWork.bottom) - dy;
+    SetRect(&normal, left, top, left + width, top + height);
+}
 
 }  // namespace
 
@@ -49,6 +78,7 @@ bool RestoreWindowPlacement(SettingsStore& store, HWND window, const WString& se
         SetRect(&normal, normal.left, normal.top, normal.left + (current.right - current.left),
                 normal.top + (current.bottom - current.top));
     }
+    KeepOnAMonitor(placement.rcNormalPosition);
     SetWindowPlacement(window, &placement);
     return true;
 }

@@ -11,7 +11,8 @@ class SettingsStore;
 
 bool SaveWindowPlacement(SettingsStore& store, HWND window, const WString& section);
 // Applies a saved placement (its show command included) and a saved topmost
-// state; never takes a topmost state away. Without a readable placement the
+// state; never takes a topmost state away. The window comes back wholly on
+// a monitor that exists now: where it was when it lay wholly on one. Without a readable placement the
 // window is shown where it is and the result is false. A non-zero keepSize
 // keeps the window's current size at the saved position.
 bool RestoreWindowPlacement(SettingsStore& store, HWND window, const WString& section, int keepSize);

@@ -77,6 +77,14 @@ void DismissMenu();
 // went can close at once, for a few seconds; the user then opens it again.
 void InMenu(std::function<void()> open, std::function<void()> inMenu);
 
+// A second monitor beside the primary one, and its work area: on the
+// simulated desktop one is plugged in for the story (it stays for the
+// story's next runs); on Windows the display's own, when it has one. False
+// when there is none.
+bool SecondMonitor(RECT& workArea);
+// The user moves the mouse pointer to a point of the screen.
+void MovePointerTo(POINT point);
+
 }  // namespace story
 
 // A fresh start for each story: no settings of the program in the current

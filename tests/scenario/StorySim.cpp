@@ -4,6 +4,7 @@
 #include "scenario/StoryPlatform.h"
 
 #include "simdesk/Desktop.h"
+#include "simdesk/Menus.h"
 #include "simdesk/Storage.h"
 
 namespace story {
@@ -54,6 +55,19 @@ std::u16string MessageBoxText(const std::u16string& caption) {
     const auto& shown = simdesk::MessageBoxesShown();
     if (shown.empty() || shown.back().caption != caption) return {};
     return shown.back().text;
+}
+
+bool SecondMonitor(RECT& workArea) {
+    // Right of the primary, smaller, with a taskbar along its bottom edge.
+    const RECT area{1280, 0, 1280 + 1024, 768};
+    constexpr int kTaskbar = 40;
+    simdesk::AttachSecondMonitor(area, kTaskbar);
+    workArea = RECT{area.left, area.top, area.right, area.bottom - kTaskbar};
+    return true;
+}
+
+void MovePointerTo(POINT point) {
+    simdesk::SetCursorPosition(point.x, point.y);
 }
 
 }  // namespace story

@@ -212,6 +212,30 @@ std::u16string MessageBoxText(const std::u16string& caption) {
     return box != nullptr ? ControlText(box, 0xFFFF) : std::u16string();
 }
 
+namespace {
+
+BOOL CALLBACK TakeSecondMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(monitor, &info) || (info.dwFlags & MONITORINFOF_PRIMARY) != 0) return TRUE;
+    *reinterpret_cast<RECT*>(context) = info.rcWork;
+    return FALSE;
+}
+
+}  // namespace
+
+bool SecondMonitor(RECT& workArea) {
+    RECT found{};
+    EnumDisplayMonitors(nullptr, nullptr, TakeSecondMonitor, reinterpret_cast<LPARAM>(&found));
+    if (found.right <= found.left) return false;
+    workArea = found;
+    return true;
+}
+
+void MovePointerTo(POINT point) {
+    SetCursorPos(point.x, point.y);
+}
+
 }  // namespace story
 
 namespace story::detail {

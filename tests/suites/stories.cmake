@@ -17,6 +17,6 @@ vintra_test(program_stories_test
   SOURCES stories/FirstStartStoriesTest.cpp stories/SecondCopyStoriesTest.cpp
           stories/BadStoredValuesStoriesTest.cpp stories/TrayStoriesTest.cpp
           stories/SessionEndStoriesTest.cpp stories/OneDialogStoriesTest.cpp
-          stories/KeyboardStoriesTest.cpp
+          stories/KeyboardStoriesTest.cpp stories/MonitorStoriesTest.cpp
           stories/StoredValues.cpp ${VINTRA_STORY_SOURCES}
   LIBS GTest::gtest_main)

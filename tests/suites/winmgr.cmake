@@ -10,3 +10,6 @@ vintra_test(sim_user_test SIM_ONLY
   SOURCES sim/UserActionsTest.cpp
   RC ${CMAKE_CURRENT_SOURCE_DIR}/common/res/WindowManagerTest.rc
   LIBS GTest::gtest_main)
+# A second monitor: the simulated desktop's answers, and the program's main
+# window when that monitor goes away.
+vintra_test(sim_monitors_test SIM_ONLY SOURCES sim/MonitorsSimTest.cpp LIBS GTest::gtest_main)

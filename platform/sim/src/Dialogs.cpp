@@ -2,6 +2,7 @@
 // runs, EndDialog and the default dialog procedure.
 #include "DialogTemplate.h"
 #include "GdiState.h"
+#include "MonitorState.h"
 #include "WindowManager.h"
 
 #include <algorithm>
@@ -51,9 +52,11 @@ DLGPROC DialogProcedure(HWND dialog) {
 }
 
 // The window rectangle for the template: its client area is the template's
-// size; DS_CENTER centres the window on the screen; otherwise the client area
-// of a top-level dialog stands at the template's position in its owner's
-// client area, moved only to keep the frame on the screen.
+// size; DS_CENTER centres the window on the work area of its owner's monitor
+// (the primary one without an owner), as "Dialog Box Styles"
+// (learn.microsoft.com) says; otherwise the client area of a top-level dialog
+// stands at the template's position in its owner's client area, moved only to
+// keep the frame's top-left corner on its monitor.
 RECT DialogRect(const DialogTemplate& dialog, HWND owner) {
     const DWORD exStyle = dialog.exStyle | ((dialog.style & DS_MODALFRAME) != 0 ? WS_EX_DLGMODALFRAME : 0);
     const RECT insets = FrameInsets(dialog.style, exStyle);
@@ -62,11 +65,16 @@ RECT DialogRect(const DialogTemplate& dialog, HWND owner) {
     POINT at{UnitsToX(dialog.x), UnitsToY(dialog.y)};
     if ((dialog.style & WS_CHILD) == 0) {
         if ((dialog.style & DS_CENTER) != 0) {
-            at = POINT{(kScreenWidth - width) / 2, (kScreenHeight - height) / 2};
+            const Monitor* monitor = FindMonitor(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY));
+            const RECT work = (monitor != nullptr ? *monitor : PrimaryMonitor()).workArea;
+            at = POINT{work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
         } else {
             if (owner != nullptr && (dialog.style & DS_ABSALIGN) == 0) ClientToScreen(owner, &at);
-            at.x = std::max<LONG>(0, at.x - insets.left);
-            at.y = std::max<LONG>(0, at.y - insets.top);
+            at.x -= insets.left;
+            at.y -= insets.top;
+            const RECT area = MonitorNearest(RECT{at.x, at.y, at.x + width, at.y + height}).area;
+            at.x = std::max<LONG>(area.left, at.x);
+            at.y = std::max<LONG>(area.top, at.y);
         }
     }
     return RECT{at.x, at.y, at.x + width, at.y + height};

@@ -1,15 +1,18 @@
 // The screen's DPI for a per-monitor aware program, as the program's
-// manifest declares it to be. One monitor: the DPI the session started with
-// (the system DPI) and the monitor's current DPI are the same until the user
-// changes the display's scale while the program runs; the system DPI then
-// stays as it was, as it does on the platform until the next sign-in.
+// manifest declares it to be. The DPI the session started with (the system
+// DPI) and the primary monitor's current DPI are the same until the user
+// changes the primary's scale while the program runs; the system DPI then
+// stays as it was, as it does on the platform until the next sign-in. A
+// second monitor has the primary's DPI unless the test gave it its own.
 #include "DpiState.h"
+#include "MonitorState.h"
 #include "State.h"
 #include "WindowManager.h"
 
 #include "simdesk/Desktop.h"
 
-#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace simdesk::detail {
 
@@ -17,7 +20,7 @@ namespace {
 
 struct DpiState {
     UINT system = USER_DEFAULT_SCREEN_DPI;
-    UINT monitor = USER_DEFAULT_SCREEN_DPI;
+    UINT primary = USER_DEFAULT_SCREEN_DPI;
 };
 
 DpiState& Dpi() {
@@ -27,12 +30,8 @@ DpiState& Dpi() {
     return state;
 }
 
-HMONITOR MonitorHandle() {
-    return reinterpret_cast<HMONITOR>(static_cast<std::uintptr_t>(0x10001));
-}
-
-bool OnScreen(POINT point) {
-    return point.x >= 0 && point.y >= 0 && point.x < kScreenWidth && point.y < kScreenHeight;
+UINT DpiOf(const Monitor& monitor) {
+    return monitor.dpi != 0 ? monitor.dpi : Dpi().primary;
 }
 
 }  // namespace
@@ -49,20 +48,11 @@ int ScaleToDpi(int pixelsAt96, UINT dpi) {
 
 using namespace simdesk::detail;
 
-HMONITOR WINAPI MonitorFromPoint(POINT point, DWORD flags) {
-    if (!OnScreen(point) && flags == MONITOR_DEFAULTTONULL) return nullptr;
-    return MonitorHandle();
-}
-
-HMONITOR WINAPI MonitorFromWindow(HWND window, DWORD flags) {
-    if (!IsWindow(window) && flags == MONITOR_DEFAULTTONULL) return nullptr;
-    return MonitorHandle();
-}
-
-HRESULT WINAPI GetDpiForMonitor(HMONITOR monitor, MONITOR_DPI_TYPE, UINT* dpiX, UINT* dpiY) {
-    if (monitor != MonitorHandle() || dpiX == nullptr || dpiY == nullptr) return E_INVALIDARG;
-    *dpiX = Dpi().monitor;
-    *dpiY = Dpi().monitor;
+HRESULT WINAPI GetDpiForMonitor(HMONITOR handle, MONITOR_DPI_TYPE, UINT* dpiX, UINT* dpiY) {
+    const Monitor* monitor = FindMonitor(handle);
+    if (monitor == nullptr || dpiX == nullptr || dpiY == nullptr) return E_INVALIDARG;
+    *dpiX = DpiOf(*monitor);
+    *dpiY = DpiOf(*monitor);
     return S_OK;
 }
 
@@ -71,7 +61,8 @@ UINT WINAPI GetDpiForWindow(HWND window) {
         SetLastError(ERROR_INVALID_HANDLE);
         return 0;
     }
-    return Dpi().monitor;
+    const Monitor* monitor = FindMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+    return DpiOf(monitor != nullptr ? *monitor : PrimaryMonitor());
 }
 
 UINT WINAPI GetDpiForSystem() {
@@ -85,18 +76,19 @@ void SetDisplayDpi(UINT dpi) {
 }
 
 void ChangeDisplayDpi(UINT dpi) {
-    const UINT before = Dpi().monitor;
-    Dpi().monitor = dpi;
-    if (before == dpi) return;
-    for (HWND window : ProgramTopLevelWindows()) {
+    std::vector<std::pair<HWND, UINT>> before;
+    for (HWND window : ProgramTopLevelWindows()) before.emplace_back(window, GetDpiForWindow(window));
+    Dpi().primary = dpi;
+    // Windows on a monitor whose scale changed hear of it.
+    for (const auto& [window, was] : before) {
         RECT now{};
-        if (!IsWindow(window) || !GetWindowRect(window, &now)) continue;
+        if (!IsWindow(window) || GetDpiForWindow(window) == was || !GetWindowRect(window, &now)) continue;
         // The platform suggests the window's size at the new scale, where it
         // is. Nothing here lays a dialog out again at the new scale: the
         // program cannot tell such a dialog from one drawn at the old size.
         RECT suggested = now;
-        suggested.right = now.left + MulDiv(now.right - now.left, static_cast<int>(dpi), static_cast<int>(before));
-        suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(before));
+        suggested.right = now.left + MulDiv(now.right - now.left, static_cast<int>(dpi), static_cast<int>(was));
+        suggested.bottom = now.top + MulDiv(now.bottom - now.top, static_cast<int>(dpi), static_cast<int>(was));
         SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     }
 }

@@ -2,6 +2,7 @@
 // work area.
 #include "DpiState.h"
 #include "GdiState.h"
+#include "MonitorState.h"
 #include "WindowManager.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ NONCLIENTMETRICSW ScaledMetrics(UINT dpi) {
 
 BOOL WINAPI SystemParametersInfoW(UINT action, UINT param, PVOID value, UINT winIni) {
     if (action == SPI_GETWORKAREA && value != nullptr) {
-        const RECT workArea{0, 0, simdesk::detail::kScreenWidth, simdesk::detail::kScreenHeight};
+        // The primary monitor's, as "SystemParametersInfoW function"
+        // (learn.microsoft.com) says for SPI_GETWORKAREA.
+        const RECT workArea = simdesk::detail::PrimaryMonitor().workArea;
         std::memcpy(value, &workArea, sizeof(workArea));
         return TRUE;
     }

@@ -8,6 +8,7 @@
 // across. The menu is drawn into a bitmap of the desktop's own, not counted
 // among the program's objects; the owner paints its entries there.
 #include "GdiState.h"
+#include "MonitorState.h"
 #include "ShownMenu.h"
 #include "WindowManager.h"
 
@@ -129,11 +130,12 @@ void DrawOwnerDrawn(Tracked& tracked, std::size_t index, const MenuEntry& entry,
     if (!bitmap->texts.empty()) tracked.drawn[index] = bitmap->texts.back().text;
 }
 
-// Kept on the screen: moved back inside where it would cross an edge.
+// Kept on the monitor of the point it opens at: moved back inside where it
+// would cross an edge.
 POINT PlaceOnScreen(int x, int y, Extent size) {
-    const LONG left = std::clamp<LONG>(x, 0, std::max<LONG>(0, kScreenWidth - size.cx));
-    const LONG top = std::clamp<LONG>(y, 0, std::max<LONG>(0, kScreenHeight - size.cy));
-    return {left, top};
+    const RECT area = MonitorNearest(POINT{x, y}).area;
+    const RECT placed = KeptInside(RECT{x, y, x + size.cx, y + size.cy}, area);
+    return {placed.left, placed.top};
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // user32: window placement (GetWindowPlacement, SetWindowPlacement): the show
 // state with the normal, minimised and maximised positions.
+#include "MonitorState.h"
 #include "WindowManager.h"
-
-#include <algorithm>
 
 using namespace simdesk::detail;
 
@@ -23,8 +22,9 @@ BOOL WINAPI GetWindowPlacement(HWND handle, WINDOWPLACEMENT* placement) {
     placement->showCmd = minimized ? SW_SHOWMINIMIZED : maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
     placement->ptMinPosition = window->minPosition;
     placement->ptMaxPosition = window->maxPosition;
-    // With no taskbar the work area is the screen, so workspace coordinates
-    // are screen coordinates.
+    // Every simulated work area starts at its monitor's top-left corner (a
+    // taskbar only along the bottom edge), so workspace coordinates are
+    // screen coordinates.
     placement->rcNormalPosition = minimized || maximized ? window->normalRect : window->rect;
     return TRUE;
 }
@@ -42,19 +42,13 @@ BOOL WINAPI SetWindowPlacement(HWND handle, const WINDOWPLACEMENT* placement) {
     }
     if ((placement->flags & WPF_SETMINPOSITION) != 0) window->minPosition = placement->ptMinPosition;
     window->maxPosition = placement->ptMaxPosition;
-    // A position entirely off the screen (a monitor that is gone) is brought
-    // back onto it, keeping the size, as the platform does.
+    // A position wholly off every monitor (one that is gone) is brought onto
+    // the nearest work area, keeping the size: "SetWindowPlacement function"
+    // (learn.microsoft.com) says the system adjusts a window that would be
+    // completely off the screen. One still partly on a monitor stays.
     RECT normal = placement->rcNormalPosition;
-    const LONG width = normal.right - normal.left;
-    const LONG height = normal.bottom - normal.top;
-    const bool offScreen = normal.right <= 0 || normal.bottom <= 0 || normal.left >= kScreenWidth ||
-                           normal.top >= kScreenHeight;
-    if (offScreen) {
-        normal.left = std::clamp<LONG>(normal.left, 0, std::max<LONG>(0, kScreenWidth - width));
-        normal.top = std::clamp<LONG>(normal.top, 0, std::max<LONG>(0, kScreenHeight - height));
-        normal.right = normal.left + width;
-        normal.bottom = normal.top + height;
-    }
+    if (MonitorFromRect(&normal, MONITOR_DEFAULTTONULL) == nullptr)
+        normal = KeptInside(normal, MonitorNearest(normal).workArea);
     window->normalRect = normal;
     const bool minimized = (window->style & WS_MINIMIZE) != 0;
     const bool maximized = (window->style & WS_MAXIMIZE) != 0;

@@ -6,8 +6,9 @@
 
 namespace simdesk::detail {
 
-// The simulated screen: fixed, like the test display. There is no taskbar,
-// so the work area is the whole screen.
+// The simulated screen, the primary monitor: fixed, like the test display.
+// There is no taskbar, so the work area is the whole screen. A second
+// monitor may stand beside it (MonitorState.h).
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 // A fixed frame: caption height and border widths do not follow a theme.
@@ -24,6 +25,9 @@ constexpr LONG kMinimizedPosition = -32000;
 RECT FrameInsets(DWORD style, DWORD exStyle);
 // The client area's top-left corner in screen coordinates.
 POINT ClientOrigin(HWND window);
+// Where a top-level window stands maximised: on the monitor of its restored
+// rectangle.
+RECT MaximizedRect(const Window& window);
 
 // The sibling list a window lives in: its parent's children or the desktop's
 // top-level windows, in z-order.

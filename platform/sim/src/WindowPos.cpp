@@ -1,6 +1,7 @@
 // user32: position, size, visibility, show state and z-order of windows;
 // rectangles and screen metrics.
 #include "DpiState.h"
+#include "MonitorState.h"
 #include "WindowManager.h"
 
 #include <algorithm>
@@ -75,13 +76,6 @@ bool IsMinimizeCommand(int command) {
            command == SW_FORCEMINIMIZE;
 }
 
-RECT MaximizedRect(const Window& window) {
-    const RECT insets = FrameInsets(window.style, window.exStyle);
-    // The frame of a maximised window lies just outside the screen.
-    const LONG side = insets.left;
-    return RECT{-side, -side, kScreenWidth + side, kScreenHeight + side};
-}
-
 // The rectangle a show command gives, and whether the show state changes.
 bool NewStateRect(Window& window, int command, RECT& rect) {
     const bool minimized = (window.style & WS_MINIMIZE) != 0;
@@ -123,6 +117,15 @@ bool NewStateRect(Window& window, int command, RECT& rect) {
 }  // namespace
 
 namespace simdesk::detail {
+
+RECT MaximizedRect(const Window& window) {
+    const RECT insets = FrameInsets(window.style, window.exStyle);
+    // The frame of a maximised window lies just outside the work area of the
+    // monitor it is on.
+    const LONG side = insets.left;
+    const RECT work = MonitorNearest(window.normalRect).workArea;
+    return RECT{work.left - side, work.top - side, work.right + side, work.bottom + side};
+}
 
 RECT FrameInsets(DWORD style, DWORD exStyle) {
     LONG border = 0;
@@ -376,6 +379,16 @@ int WINAPI GetSystemMetricsForDpi(int index, UINT dpi) {
             return kScreenWidth + 2 * kSizingFrame;
         case SM_CYMAXIMIZED:
             return kScreenHeight + 2 * kSizingFrame;
+        case SM_XVIRTUALSCREEN:
+            return VirtualScreen().left;
+        case SM_YVIRTUALSCREEN:
+            return VirtualScreen().top;
+        case SM_CXVIRTUALSCREEN:
+            return VirtualScreen().right - VirtualScreen().left;
+        case SM_CYVIRTUALSCREEN:
+            return VirtualScreen().bottom - VirtualScreen().top;
+        case SM_CMONITORS:
+            return static_cast<int>(Monitors().size());
         default:
             return 0;
     }

@@ -84,12 +84,23 @@ bool ProgramProcessEnded();
 
 // The display's scale as DPI (96 is 100 %). SetDisplayDpi is the scale the
 // user signed in with, before the program starts: the system DPI and the
-// monitor's. ChangeDisplayDpi is the user changing the scale while the
-// program runs: the monitor's DPI changes, the system DPI stays, and each
-// top-level window of the program gets WM_DPICHANGED with the size the
-// system suggests.
+// primary monitor's. ChangeDisplayDpi is the user changing the primary
+// monitor's scale while the program runs: its DPI changes, the system DPI
+// stays, and each top-level window of the program on a monitor whose DPI
+// changed gets WM_DPICHANGED with the size the system suggests.
 void SetDisplayDpi(UINT dpi);
 void ChangeDisplayDpi(UINT dpi);
+
+// The primary monitor is the 1280 x 1024 screen at (0, 0), without a
+// taskbar. The user plugs a second monitor in beside it: `area` on the
+// virtual screen, a taskbar `taskbarHeight` pixels high along its bottom
+// edge, and its own DPI (0: always the primary monitor's). Plugging in again
+// replaces it. Unplugging it moves every top-level window that lay on it onto
+// the primary monitor (a minimised one where it will be restored). Both send
+// WM_DISPLAYCHANGE to every top-level window. The monitors stay for the
+// program's next run (StartNextRun) and go with Reset.
+void AttachSecondMonitor(const RECT& area, int taskbarHeight = 0, UINT dpi = 0);
+void DetachSecondMonitor();
 
 // The user locks the workstation and unlocks it (WTS_SESSION_LOCK, then
 // WTS_SESSION_UNLOCK), or the session is disconnected and connected again at

@@ -1,16 +1,10 @@
 // user32 and shcore: the screen's DPI as a per-monitor aware program sees
-// it. The simulated desktop has one monitor, the primary one.
+// it, each monitor with its own.
 #pragma once
 
-#include "simwin/Types.h"
-
-DECLARE_HANDLE(HMONITOR);
+#include "simwin/Monitors.h"
 
 #define USER_DEFAULT_SCREEN_DPI 96
-
-#define MONITOR_DEFAULTTONULL 0x00000000
-#define MONITOR_DEFAULTTOPRIMARY 0x00000001
-#define MONITOR_DEFAULTTONEAREST 0x00000002
 
 // wParam: the new DPI in both words; lParam: the RECT the system suggests
 // for the window at that DPI, in screen coordinates.
@@ -23,11 +17,9 @@ typedef enum MONITOR_DPI_TYPE {
     MDT_DEFAULT = MDT_EFFECTIVE_DPI
 } MONITOR_DPI_TYPE;
 
-HMONITOR WINAPI MonitorFromPoint(POINT point, DWORD flags);
-HMONITOR WINAPI MonitorFromWindow(HWND window, DWORD flags);
 HRESULT WINAPI GetDpiForMonitor(HMONITOR monitor, MONITOR_DPI_TYPE type, UINT* dpiX, UINT* dpiY);
 
-// 0 for a window that does not exist.
+// The DPI of the window's monitor; 0 for a window that does not exist.
 UINT WINAPI GetDpiForWindow(HWND window);
 // The DPI the session started with; GetSystemMetrics and
 // SystemParametersInfoW answer for it.

@@ -18,5 +18,6 @@
 #include "simwin/Resources.h"
 #include "simwin/Gdi32.h"
 #include "simwin/Uxtheme.h"
+#include "simwin/Monitors.h"
 #include "simwin/Dpi.h"
 #include "simwin/Wtsapi32.h"

@@ -120,5 +120,11 @@ BOOL WINAPI SetWindowPlacement(HWND window, const WINDOWPLACEMENT* placement);
 #define SM_CYMINIMIZED 58
 #define SM_CXMAXIMIZED 61
 #define SM_CYMAXIMIZED 62
+// The virtual screen: the rectangle around every monitor.
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
+#define SM_CMONITORS 80
 
 int WINAPI GetSystemMetrics(int index);
