@@ -4,7 +4,10 @@
 - Vintra.ico, the program icon: a white "@" on a blue rounded square, at 16,
   32 and 48 pixels, each in 256 colours (8-bit, palettised) and in 32-bit
   colour with alpha, and at 20 and 24 pixels, the small icon's sizes at
-  125 % and 150 % display scale, in 32-bit colour only;
+  125 % and 150 % display scale, in 32-bit colour only, and at 40 and 64
+  pixels, the large icon's sizes at 125 % and 200 %, as PNG images (which
+  Windows reads in icons since Vista), a fraction of an uncompressed image's
+  bytes;
 - Settings.ico, the settings dialog's icon: a white cog on a slate rounded
   square, at 16 and 32 pixels in 32-bit colour.
 
@@ -15,6 +18,7 @@ after changing a shape and commit the .ico files; the build only reads them.
 import math
 import os
 import struct
+import zlib
 
 SAMPLES = 4
 WHITE = (0xFF, 0xFF, 0xFF)
@@ -132,6 +136,58 @@ def dib8(size, shape, background):
     return header + bytes(palette) + bytes(pixels) + and_mask(rows, lambda px: px[0] < 0.5)
 
 
+def png32(size, shape, background):
+    """A PNG image, 8-bit RGBA, with whichever of the five filters, or of the
+    rows each with the filter best on its own, compresses smallest."""
+    rows = []
+    for line in render(size, shape):
+        pixels = bytearray()
+        for alpha, mix in line:
+            pixels += bytes(blend(background, mix)) + bytes((round(alpha * 255),))
+        rows.append(bytes(pixels))
+
+    def filtered(kind, row, above):
+        out = bytearray()
+        for i, value in enumerate(row):
+            left = row[i - 4] if i >= 4 else 0
+            up = above[i]
+            corner = above[i - 4] if i >= 4 else 0
+            if kind == 0:
+                predicted = 0
+            elif kind == 1:
+                predicted = left
+            elif kind == 2:
+                predicted = up
+            elif kind == 3:
+                predicted = (left + up) // 2
+            else:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                predicted = near[2]
+            out.append((value - predicted) & 0xFF)
+        return bytes((kind,)) + bytes(out)
+
+    def filter_rows(choose):
+        data = bytearray()
+        above = bytes(len(rows[0]))
+        for row in rows:
+            data += choose(row, above)
+            above = row
+        return bytes(data)
+
+    candidates = [filter_rows(lambda row, above, kind=kind: filtered(kind, row, above)) for kind in range(5)]
+    candidates.append(filter_rows(lambda row, above: min((filtered(kind, row, above) for kind in range(5)),
+                                                         key=lambda f: len(zlib.compress(f, 9)))))
+    data = min(candidates, key=lambda d: len(zlib.compress(d, 9)))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(data, 9))
+            + chunk(b"IEND", b""))
+
+
 def write_ico(name, images):
     """images: (size, bits per pixel, DIB bytes), in the order to keep."""
     out = struct.pack("<HHH", 0, 1, len(images))
@@ -149,10 +205,12 @@ def write_ico(name, images):
 def main():
     program_sizes = (16, 32, 48)
     scaled_small_sizes = (20, 24)
+    scaled_large_sizes = (40, 64)
     write_ico("Vintra.ico",
               [(s, 8, dib8(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
               + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
-              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_small_sizes])
+              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_small_sizes]
+              + [(s, 32, png32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_large_sizes])
     write_ico("Settings.ico", [(s, 32, dib32(s, inside_cog, SETTINGS_BACKGROUND)) for s in (16, 32)])
 
 

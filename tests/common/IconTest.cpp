@@ -52,9 +52,28 @@ std::vector<GroupEntry> GroupEntries(WORD group) {
     return entries;
 }
 
+// A PNG image's width and height, from its IHDR chunk (big-endian), and its
+// bits per pixel; false when the bytes are no PNG image.
+bool ReadPngHeader(const std::vector<BYTE>& image, LONG& width, LONG& height, WORD& bitCount) {
+    static const BYTE signature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (image.size() < 33 || std::memcmp(image.data(), signature, sizeof(signature)) != 0) return false;
+    if (std::memcmp(image.data() + 12, "IHDR", 4) != 0) return false;
+    auto bigEndian = [&image](std::size_t at) {
+        return static_cast<LONG>((DWORD{image[at]} << 24) | (DWORD{image[at + 1]} << 16) | (DWORD{image[at + 2]} << 8) |
+                                 DWORD{image[at + 3]});
+    };
+    width = bigEndian(16);
+    height = bigEndian(20);
+    const BYTE depth = image[24];
+    const BYTE colourType = image[25];
+    // Colour type 6 is RGBA: four samples a pixel.
+    bitCount = static_cast<WORD>(colourType == 6 ? depth * 4 : 0);
+    return true;
+}
+
 // (size, bits per pixel) of every image, checked against the image itself:
 // the RT_ICON resource exists, has the announced length, and its bitmap
-// header says the same size and depth.
+// header, or its PNG header, says the same size and depth.
 std::set<std::pair<int, int>> CheckedImages(WORD group) {
     std::set<std::pair<int, int>> images;
     for (const GroupEntry& entry : GroupEntries(group)) {
@@ -67,9 +86,14 @@ std::set<std::pair<int, int>> CheckedImages(WORD group) {
         LONG width = 0;
         LONG doubleHeight = 0;
         WORD bitCount = 0;
-        std::memcpy(&width, image.data() + 4, sizeof(width));
-        std::memcpy(&doubleHeight, image.data() + 8, sizeof(doubleHeight));
-        std::memcpy(&bitCount, image.data() + 14, sizeof(bitCount));
+        LONG height = 0;
+        if (ReadPngHeader(image, width, height, bitCount)) {
+            doubleHeight = 2 * height;  // a PNG image carries its mask as alpha
+        } else {
+            std::memcpy(&width, image.data() + 4, sizeof(width));
+            std::memcpy(&doubleHeight, image.data() + 8, sizeof(doubleHeight));
+            std::memcpy(&bitCount, image.data() + 14, sizeof(bitCount));
+        }
         EXPECT_EQ(width, entry.width);
         EXPECT_EQ(doubleHeight, 2 * entry.height);  // colour and mask bitmaps
         EXPECT_EQ(bitCount, bits);
@@ -79,11 +103,12 @@ std::set<std::pair<int, int>> CheckedImages(WORD group) {
     return images;
 }
 
-// 20 and 24 pixels are the small icon at 125 % and 150 % display scale.
-TEST(IconGroupTest, ProgramIconHasEachSizeIn256ColoursAndIn32BitColourAndTheScaledSmallSizes) {
-    const std::set<std::pair<int, int>> expected = {{16, 8},  {32, 8},  {48, 8},  {16, 32},
-                                                    {20, 32}, {24, 32}, {32, 32}, {48, 32}};
-    EXPECT_EQ(GroupEntries(IDI_PROGRAM).size(), 8u);
+// 20 and 24 pixels are the small icon at 125 % and 150 % display scale, 40
+// and 64 the large one at 125 % and 200 %.
+TEST(IconGroupTest, ProgramIconHasEachSizeIn256ColoursAndIn32BitColourAndTheScaledSizes) {
+    const std::set<std::pair<int, int>> expected = {{16, 8},  {32, 8},  {48, 8},  {16, 32}, {20, 32},
+                                                    {24, 32}, {32, 32}, {40, 32}, {48, 32}, {64, 32}};
+    EXPECT_EQ(GroupEntries(IDI_PROGRAM).size(), 10u);
     EXPECT_EQ(CheckedImages(IDI_PROGRAM), expected);
 }
 
@@ -109,13 +134,13 @@ TEST(IconChoiceTest, EachSizeGetsTheNearestImageInTheScreensColours) {
         int imageSize;
     };
     // The program icon's images in the directory's order: 16, 32 and 48 in
-    // 256 colours, the same in 32-bit colour, then 20 and 24.
+    // 256 colours, the same in 32-bit colour, then 20, 24, 40 and 64.
     const Case cases[] = {
-        {16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48},  // each scale's sizes: their own images
-        {19, 20}, {23, 24}, {27, 24}, {41, 48},            // the nearest
-        {18, 16}, {22, 20}, {28, 32}, {40, 32},            // halfway: the first of the two in the directory
-        {64, 48},                                          // above all: the largest
-        {8, 16},                                           // below all: the smallest
+        {16, 16}, {20, 20}, {24, 24}, {32, 32}, {40, 40}, {48, 48}, {64, 64},  // each scale's sizes: their own
+        {19, 20}, {23, 24}, {27, 24}, {39, 40}, {43, 40}, {45, 48}, {57, 64},  // the nearest
+        {18, 16}, {22, 20}, {28, 32}, {36, 32}, {44, 48}, {56, 48},            // halfway: the first in the directory
+        {96, 64},                                                              // above all: the largest
+        {8, 16},                                                               // below all: the smallest
     };
     for (const Case& c : cases) {
         const GroupEntry image = ImageFor(c.requested);
@@ -136,7 +161,8 @@ protected:
 
 TEST_F(IconLoadTest, EveryLoadGivesAHandleOfItsOwnUntilDestroyed) {
     std::vector<HICON> icons;
-    for (int size : {16, 32, 48, 24}) {
+    // 40 and 64 are PNG images.
+    for (int size : {16, 32, 48, 24, 40, 64}) {
         icons.push_back(Load(IDI_PROGRAM, size));
         icons.push_back(Load(IDI_PROGRAM, size));
     }

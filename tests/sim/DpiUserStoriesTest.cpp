@@ -18,11 +18,15 @@ HWND MainWindow() {
     return simdesk::FindWindowByTitle("Vintra Light");
 }
 
-int IconWidth(HWND window, WPARAM kind) {
+simdesk::IconFacts IconOf(HWND window, WPARAM kind) {
     simdesk::IconFacts facts;
-    if (!simdesk::DescribeIcon(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0)), facts)) return 0;
+    if (!simdesk::DescribeIcon(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0)), facts)) return {};
     EXPECT_EQ(facts.width, facts.height);
-    return facts.width;
+    return facts;
+}
+
+int IconWidth(HWND window, WPARAM kind) {
+    return IconOf(window, kind).width;
 }
 
 int TrayIconWidth() {
@@ -44,6 +48,11 @@ struct Sizes {
     int tray = 0;
     int settings = 0;
     int about = 0;
+    // The widths of the images the program icons were made from: an icon
+    // stretched from another size is blurred.
+    int mainSmallImage = 0;
+    int mainBigImage = 0;
+    int aboutImage = 0;
 };
 
 using DpiUserStory = ProgramTest;
@@ -63,8 +72,12 @@ TEST_F(DpiUserStory, SignedInAtAScaleEveryIconIsTheSystemsSizeForIt) {
         const int iconsBefore = simdesk::LiveIconCount();
         Sizes seen;
         simdesk::Then([&] {
-            seen.mainSmall = IconWidth(MainWindow(), ICON_SMALL);
-            seen.mainBig = IconWidth(MainWindow(), ICON_BIG);
+            const simdesk::IconFacts small = IconOf(MainWindow(), ICON_SMALL);
+            const simdesk::IconFacts big = IconOf(MainWindow(), ICON_BIG);
+            seen.mainSmall = small.width;
+            seen.mainSmallImage = small.imageWidth;
+            seen.mainBig = big.width;
+            seen.mainBigImage = big.imageWidth;
             ASSERT_TRUE(simdesk::Click(MainWindow(), "Скрыть"));
         });
         simdesk::Then([&] {
@@ -81,7 +94,9 @@ TEST_F(DpiUserStory, SignedInAtAScaleEveryIconIsTheSystemsSizeForIt) {
         simdesk::Then([] { ASSERT_TRUE(simdesk::ChooseMenuItem("О программе...")); });
         simdesk::Then([&] {
             HWND about = simdesk::FindWindowByTitle("О программе...");
-            seen.about = IconWidth(about, ICON_SMALL);
+            const simdesk::IconFacts icon = IconOf(about, ICON_SMALL);
+            seen.about = icon.width;
+            seen.aboutImage = icon.imageWidth;
             simdesk::PressEscape();
         });
         QuitFromTheTrayMenu();
@@ -92,6 +107,11 @@ TEST_F(DpiUserStory, SignedInAtAScaleEveryIconIsTheSystemsSizeForIt) {
         EXPECT_EQ(seen.tray, c.small);
         EXPECT_EQ(seen.settings, c.small);
         EXPECT_EQ(seen.about, c.small);
+        // The program icon has an image of every one of these sizes; the
+        // settings icon's 16 and 32 are stretched at 125 % and 150 %.
+        EXPECT_EQ(seen.mainSmallImage, c.small);
+        EXPECT_EQ(seen.mainBigImage, c.big);
+        EXPECT_EQ(seen.aboutImage, c.small);
         EXPECT_EQ(simdesk::LiveIconCount(), iconsBefore);
     }
 }

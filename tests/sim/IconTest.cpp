@@ -29,7 +29,8 @@ TEST_F(SimIconTest, AnIconHasTheRequestedSizeAndComesFromTheChosenImage) {
     const Case cases[] = {
         {"tray size", IDI_PROGRAM, 16, 16, LR_DEFAULTCOLOR, 16, 16, 16},
         {"window size", IDI_PROGRAM, 32, 32, LR_DEFAULTCOLOR, 32, 32, 32},
-        {"stretched from the smaller image", IDI_PROGRAM, 40, 40, LR_DEFAULTCOLOR, 40, 40, 32},
+        {"125 % large size: its own image", IDI_PROGRAM, 40, 40, LR_DEFAULTCOLOR, 40, 40, 40},
+        {"stretched from the nearest image", IDI_PROGRAM, 36, 36, LR_DEFAULTCOLOR, 36, 36, 32},
         {"no size: the image's own", IDI_PROGRAM, 0, 0, LR_DEFAULTCOLOR, 32, 32, 32},
         {"default size", IDI_PROGRAM, 0, 0, LR_DEFAULTSIZE, 32, 32, 32},
         {"settings icon", IDI_SETTINGS, 16, 16, LR_DEFAULTCOLOR, 16, 16, 16},
