@@ -1,6 +1,7 @@
 #include "dialogs/AgreementDialog.h"
 
 #include "app/InserterApp.h"
+#include "dialogs/ReadingPane.h"
 #include "dialogs/WindowIcons.h"
 
 namespace {
@@ -30,6 +31,9 @@ INT_PTR AgreementDialog::OnInitDialog() {
 
     agreementText.SetValue(BuildText(TheApp().appName, TheApp().firmName));
     agreementText.Refresh();
+    // The terms come first in the tab order and take the focus when the
+    // dialog opens, at their first line.
+    MakeReadingPane(GetDlgItem(window, textControl));
 
     SetCaptionIcons(window, programIcon, CaptionIcons::SmallAndBig);
     return 1;
