@@ -4,6 +4,7 @@
 // keys and chooses or dismisses. Only the Win32 surface is used, so the
 // suite judges the simulated desktop and Windows (Wine) alike.
 #include "MenuTestSupport.h"
+#include "RunningOnWine.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +303,9 @@ TEST_F(TrackedMenu, ACharacterNoEntryTakesIsTheOwnersToAnswer) {
     };
     const Case cases[] = {
         {"MNC_EXECUTE chooses the entry", MAKELRESULT(2, MNC_EXECUTE), {}, 12},
-        {"MNC_SELECT only selects it", MAKELRESULT(2, MNC_SELECT), {VK_RETURN}, 12},
+        // As documented ("WM_MENUCHAR message", learn.microsoft.com); Wine
+        // 8 leaves the selection as it was, so Enter there chooses nothing.
+        {"MNC_SELECT only selects it", MAKELRESULT(2, MNC_SELECT), {VK_RETURN}, RunningOnWine() ? 0 : 12},
         {"MNC_CLOSE closes the menu", MAKELRESULT(2, MNC_CLOSE), {}, 0},
         {"MNC_IGNORE leaves the menu open", MAKELRESULT(2, MNC_IGNORE), {VK_ESCAPE}, 0},
     };
