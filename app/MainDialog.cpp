@@ -58,6 +58,12 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MEASUREITEM:
         MeasureMenuItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         break;
+    case WM_MENUCHAR:
+        // The tray menu's entries have no text for the system to find a
+        // typed letter in.
+        SetWindowLongPtrW(Handle(), DWLP_MSGRESULT,
+                          TrayMenuCharacter(static_cast<WCHAR>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam)));
+        return TRUE;
     case WM_WINDOWPOSCHANGED:
         FollowTray();
         break;

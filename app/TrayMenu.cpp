@@ -49,3 +49,11 @@ void ShowTrayMenu(HWND owner) {
     }
     ReleaseNamedMenu(kTrayMenuName);
 }
+
+LRESULT TrayMenuCharacter(WCHAR typed, HMENU menu) {
+    const PopupMenu* tray = menuShown ? FindNamedMenu(kTrayMenuName) : nullptr;
+    if (tray == nullptr || tray->MenuHandle() != menu) return MAKELRESULT(0, MNC_IGNORE);
+    const int position = tray->PositionOfTypedLetter(typed);
+    if (position < 0) return MAKELRESULT(0, MNC_IGNORE);
+    return MAKELRESULT(position, MNC_EXECUTE);
+}

@@ -14,3 +14,10 @@ inline constexpr UINT kCommandExit = IDCANCEL;
 // the menu is already open is ignored: the open menu's entries must outlive
 // its display.
 void ShowTrayMenu(HWND owner);
+
+// The owner's answer to WM_MENUCHAR while the tray menu is open: the entry
+// whose first letter the user typed is chosen at once (MNC_EXECUTE with its
+// position), as a mnemonic chooses an entry of a text menu; each entry has a
+// letter of its own, so there is nothing to cycle through. Any other
+// character, or another menu, is ignored as the system would.
+LRESULT TrayMenuCharacter(WCHAR typed, HMENU menu);

@@ -1,5 +1,6 @@
 #include "dialogs/AgreementDialog.h"
 
+#include "dialogs/ReadingPane.h"
 #include "dialogs/WindowIcons.h"
 
 namespace {
@@ -29,6 +30,9 @@ INT_PTR AgreementDialog::OnInitDialog() {
 
     agreementText.SetValue(BuildText(appName, firmName));
     agreementText.Refresh();
+    // The terms come first in the tab order and take the focus when the
+    // dialog opens, at their first line.
+    MakeReadingPane(GetDlgItem(window, textControl));
 
     SetCaptionIcons(window, programIcon, CaptionIcons::SmallAndBig);
     return 1;

@@ -1,5 +1,6 @@
 // End-to-end stories of Vintra.exe's tray on a real Win32 desktop (Wine):
-// hiding into the tray and coming back, the tray menu's entries, the About
+// hiding into the tray and coming back, the tray menu's entries (by the
+// arrow keys and by their first letters), the About
 // dialog, the settings dialog changing the key combination without a
 // restart, starting hidden in the tray, and leaving through the tray menu.
 // The driver is another process: it clicks the tray icon with SendInput
@@ -150,6 +151,43 @@ bool ChooseFromTrayMenu(Session& session, int downs, const std::string& entry) {
     return true;
 }
 
+// Opens the tray menu and types one character into it, as a key typed in
+// the menu reaches it; true when the menu opened and closed again.
+bool TypeIntoTrayMenu(Session& session, WCHAR typed, const std::string& entry) {
+    HWND menu = OpenTrayMenu(session.tray, session.Id());
+    seen.trayMenu = seen.trayMenu || menu != nullptr;
+    if (menu == nullptr) {
+        Fail("no tray menu opened to type the letter of \"" + entry + "\" into");
+        return false;
+    }
+    PostMessageW(menu, WM_CHAR, typed, 1);
+    if (!WaitUntilGone(menu, kAppearMs)) {
+        Fail("the tray menu stays open after the letter of \"" + entry + "\"");
+        PostMenuKeys(menu, {VK_ESCAPE, VK_ESCAPE});
+        return false;
+    }
+    return true;
+}
+
+// An entry's first letter picks it: the Russian letter, or the Latin one a
+// US layout types on that key.
+void EntriesByTheirLetters(Session& session) {
+    if (TypeIntoTrayMenu(session, L'н', "Настройки")) {
+        HWND settings = WaitForWindow(session.Id(), kDialogClass, kSettingsCaption, kAppearMs);
+        if (Check(settings != nullptr, "typing \"н\" in the tray menu opens \"Настройки\"")) {
+            ClickControl(settings, IDCANCEL);
+            WaitUntilGone(settings, kAppearMs);
+        }
+    }
+    if (TypeIntoTrayMenu(session, L'J', "О программе...")) {
+        HWND about = WaitForWindow(session.Id(), kDialogClass, kAboutCaption, kAppearMs);
+        if (Check(about != nullptr, "typing \"J\" (the key of \"О\" on a US layout) opens \"О программе...\"")) {
+            ClickControl(about, IDOK);
+            WaitUntilGone(about, kAppearMs);
+        }
+    }
+}
+
 std::string Downs(int count) {
     std::string keys;
     for (int i = 0; i < count; ++i) keys += "[Down] ";
@@ -251,6 +289,7 @@ void TrayMenuEntries(Session& session) {
               "\"Выйти?\" cancelled keeps the program running");
     AboutFromMenu(session, kPastTheLastEntry,
                   "tray menu " + Downs(kPastTheLastEntry) + " (past \"Выход\", round to the first entry)");
+    EntriesByTheirLetters(session);
 }
 
 // The settings dialog opened with the main window's "Настройки..." and its

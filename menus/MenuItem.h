@@ -1,5 +1,6 @@
 // One entry of a popup menu. The native entry carries the item's address as
-// its owner-draw data, so the drawing routines paint it from these fields.
+// its owner-draw data, so the drawing routines paint it from these fields,
+// and screen readers read the entry's name from its start.
 #pragma once
 
 #include "settings/WString.h"
@@ -16,7 +17,11 @@ struct MenuItem {
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
 
-    WString text;
+    // The entry's name for Active Accessibility: an owner-drawn entry has no
+    // text of its own, and the system reads this from the start of the item
+    // data instead. It points into `text`, which therefore never changes.
+    MSAAMENUINFO accessibleName{};
+    const WString text;
     Picture* picture = nullptr;
     UINT command = 0;
     LPCWSTR pictureKey = nullptr;

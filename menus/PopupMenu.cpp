@@ -2,6 +2,8 @@
 // native menu mirrors them after each Rebuild, pointing at the items.
 #include "menus/PopupMenu.h"
 
+#include "menus/MenuLetters.h"
+
 #include <new>
 
 namespace {
@@ -60,4 +62,16 @@ bool PopupMenu::Rebuild() {
 void PopupMenu::ClearItems() {
     for (auto& item : items) item.reset();
     items.clear();
+}
+
+int PopupMenu::PositionOfTypedLetter(WCHAR typed) const {
+    int position = 0;
+    for (const auto& item : items) {
+        const UINT flags = item->flags;
+        const bool drawnByUs = (flags & MF_OWNERDRAW) != 0 && (flags & MF_SEPARATOR) == 0;
+        const bool enabled = (flags & (MF_GRAYED | MF_DISABLED)) == 0;
+        if (drawnByUs && enabled && TypedLetterStartsLabel(typed, item->text)) return position;
+        ++position;
+    }
+    return -1;
 }

@@ -30,6 +30,11 @@ public:
     // menu must not be shown again before the next Rebuild.
     void ClearItems();
 
+    // The position of the first entry, after the last Rebuild, that a user
+    // who types `typed` means (see TypedLetterStartsLabel): owner-drawn and
+    // enabled. -1 when none.
+    int PositionOfTypedLetter(WCHAR typed) const;
+
     HMENU MenuHandle() const { return handle; }
     const WString& Name() const { return name; }
     std::size_t ItemCount() const { return items.size(); }

@@ -25,6 +25,7 @@
 #include <shellscalingapi.h>
 #include <winver.h>
 #include <wtsapi32.h>
+#include <oleacc.h>
 #else
 #include "simwin/Win32.h"
 #endif

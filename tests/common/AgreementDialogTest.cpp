@@ -165,4 +165,66 @@ TEST_F(AgreementDialogTest, ClosingDeclines) {
     }
 }
 
+// The terms come first in the tab order, so they can be scrolled from the
+// keyboard, and take the focus when the dialog opens. Reaching them with Tab
+// selects nothing: the caret is at the start again (the bound text is shown
+// anew when the box loses the focus), not at the end of an all-selected
+// text.
+TEST_F(AgreementDialogTest, TheTermsAreATabStopThatKeepsItsCaret) {
+    struct Selection {
+        DWORD start = 0;
+        DWORD end = 0;
+        bool operator==(const Selection&) const = default;
+    };
+    const auto selectionOf = [](HWND edit) {
+        Selection selection;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&selection.start),
+                     reinterpret_cast<LPARAM>(&selection.end));
+        return selection;
+    };
+    const auto pressTab = [] {
+        HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(focus, WM_KEYUP, VK_TAB, static_cast<LPARAM>(0xC0000001u));
+    };
+    const Selection caretInText{40, 40};
+    const Selection atStart{0, 0};
+    std::vector<int> focusOrder;
+    Selection atOpen, afterTabs;
+    LRESULT firstLineAtOpen = -1;
+    AgreementDialog dialog;
+    const auto noteFocus = [&] { focusOrder.push_back(GetDlgCtrlID(GetFocus())); };
+    const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {
+        [&] {
+            noteFocus();
+            HWND edit = Item(dialog, textEdit);
+            atOpen = selectionOf(edit);
+            firstLineAtOpen = SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+            // The user moves the caret into the text.
+            SendMessageW(edit, EM_SETSEL, caretInText.start, static_cast<LPARAM>(caretInText.end));
+            pressTab();
+        },
+        [&] {
+            noteFocus();
+            Click(dialog, acceptBox);
+        },
+        [&] { pressTab(); },
+        [&] {
+            noteFocus();
+            pressTab();
+        },
+        [&] {
+            noteFocus();
+            afterTabs = selectionOf(Item(dialog, textEdit));
+            SendMessageW(dialog.Handle(), WM_COMMAND, IDCANCEL, 0);
+        },
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    const std::vector<int> expected = {textEdit, acceptBox, IDOK, textEdit};
+    EXPECT_EQ(focusOrder, expected);
+    EXPECT_EQ(atOpen.start, atOpen.end) << "nothing selected when the dialog opens";
+    EXPECT_EQ(firstLineAtOpen, 0) << "shown from its first line";
+    EXPECT_EQ(afterTabs, atStart) << "Tab back into the terms selects nothing";
+}
+
 }  // namespace

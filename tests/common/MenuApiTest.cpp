@@ -4,6 +4,7 @@
 // keys and chooses or dismisses. Only the Win32 surface is used, so the
 // suite judges the simulated desktop and Windows (Wine) alike.
 #include "MenuTestSupport.h"
+#include "RunningOnWine.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,81 @@ TEST_F(TrackedMenu, AGrayedEntryCannotBeChosen) {
     ASSERT_TRUE(InsertMenuW(menu_, 3, MF_BYPOSITION | MF_STRING | MF_GRAYED, 13, TEXT("Native")));
     Press({VK_UP, VK_RETURN, VK_ESCAPE});
     EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 10, 10, owner_, nullptr), 0);
+}
+
+// What the owner answers to WM_MENUCHAR in the tests below.
+LRESULT menuCharAnswer = MAKELRESULT(0, MNC_IGNORE);
+
+LRESULT CALLBACK AnsweringOwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_MENUCHAR) return OwnerProc(window, message, wParam, lParam);
+    Record(window, message, wParam, lParam);
+    return menuCharAnswer;
+}
+
+void TypeInMenu(WCHAR character) {
+    HWND menu = ShownMenuWindow();
+    ASSERT_NE(menu, nullptr) << "no popup menu is shown";
+    PostMessageW(menu, WM_CHAR, character, 1);
+}
+
+// A typed character that is no entry's access key goes to the owner, with
+// the character, MF_POPUP and the menu; the owner's answer closes the menu,
+// chooses or selects the entry at the position it gives, or is ignored.
+TEST_F(TrackedMenu, ACharacterNoEntryTakesIsTheOwnersToAnswer) {
+    SetWindowLongPtrW(owner_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsweringOwnerProc));
+    struct Case {
+        const char* what;
+        LRESULT answer;
+        std::vector<WPARAM> keysAfter;
+        BOOL chosen;
+    };
+    const Case cases[] = {
+        {"MNC_EXECUTE chooses the entry", MAKELRESULT(2, MNC_EXECUTE), {}, 12},
+        // As documented ("WM_MENUCHAR message", learn.microsoft.com); Wine
+        // 8 leaves the selection as it was, so Enter there chooses nothing.
+        {"MNC_SELECT only selects it", MAKELRESULT(2, MNC_SELECT), {VK_RETURN}, RunningOnWine() ? 0 : 12},
+        {"MNC_CLOSE closes the menu", MAKELRESULT(2, MNC_CLOSE), {}, 0},
+        {"MNC_IGNORE leaves the menu open", MAKELRESULT(2, MNC_IGNORE), {VK_ESCAPE}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log().clear();
+        menuCharAnswer = c.answer;
+        Then([] { TypeInMenu(u'q'); });
+        for (WPARAM key : c.keysAfter) Then([key] { PressInMenu(key); });
+        EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 10, 10, owner_, nullptr), c.chosen);
+        DeliverQueued();
+        int asked = 0;
+        for (const winmgr_test::Received& received : Log()) {
+            if (received.window != owner_ || received.message != WM_MENUCHAR) continue;
+            ++asked;
+            EXPECT_EQ(LOWORD(received.wParam), u'q');
+            EXPECT_EQ(HIWORD(received.wParam), MF_POPUP);
+            EXPECT_EQ(received.lParam, reinterpret_cast<LPARAM>(menu_));
+        }
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(winmgr_test::CommandsOf(owner_).empty()) << "a returned command is not posted";
+    }
+}
+
+// An entry with text is chosen by its access key (the letter after "&", in
+// either case, typed as a key) without asking the owner.
+TEST_F(TrackedMenu, AnEntrysAccessKeyChoosesItWithoutAskingTheOwner) {
+    SetWindowLongPtrW(owner_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AnsweringOwnerProc));
+    menuCharAnswer = MAKELRESULT(0, MNC_CLOSE);
+    ASSERT_TRUE(RemoveMenu(menu_, 3, MF_BYPOSITION));
+    ASSERT_TRUE(InsertMenuW(menu_, 3, MF_BYPOSITION | MF_STRING, 13, TEXT("Na&tive")));
+    for (WCHAR typed : {u't', u'T'}) {
+        SCOPED_TRACE(static_cast<int>(typed));
+        Log().clear();
+        Then([typed] { TypeInMenu(typed); });
+        EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 10, 10, owner_, nullptr), 13);
+        EXPECT_EQ(winmgr_test::IndexOf(owner_, WM_MENUCHAR), -1);
+    }
+    Log().clear();
+    Press({'T'});
+    EXPECT_EQ(TrackPopupMenuEx(menu_, TPM_RETURNCMD, 10, 10, owner_, nullptr), 13) << "the key T types t";
+    EXPECT_EQ(winmgr_test::IndexOf(owner_, WM_MENUCHAR), -1);
 }
 
 TEST_F(MenuApi, AnEmptyMenuIsNotShownThoughTheOwnerHearsOfIt) {

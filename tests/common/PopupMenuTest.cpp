@@ -104,6 +104,38 @@ TEST_F(PopupMenuTest, RebuildMirrorsTheItemsEachEntryPointingAtItsItem) {
     EXPECT_EQ(GetMenuItemCount(menu->MenuHandle()), 0) << "a Rebuild without items empties it, placeholder included";
 }
 
+// A screen reader names an owner-drawn entry from the start of its item
+// data, so each one must start with the signature and the entry's own label.
+// The separator needs no name; a label never set gives no signature.
+TEST_F(PopupMenuTest, EachOwnerDrawnEntryNamesItselfToScreenReaders) {
+    PopupMenu* menu = CreateNamedMenu(TEXT("TrayIcon"));
+    AddTrayEntries(*menu);
+    menu->AddItem(WString(), 9, MF_OWNERDRAW);
+    ASSERT_TRUE(menu->Rebuild());
+    const std::vector<NativeEntry> entries = NativeEntries(menu->MenuHandle());
+    ASSERT_EQ(entries.size(), 5u);
+    struct Case {
+        std::size_t position;
+        const char16_t* name;  // null: no name
+    };
+    for (const Case& c : {Case{0, u"О программе..."}, Case{1, u"Настройки"}, Case{3, u"Выход"}, Case{4, nullptr}}) {
+        SCOPED_TRACE(c.position);
+        const auto* info = reinterpret_cast<const MSAAMENUINFO*>(entries[c.position].data);
+        ASSERT_NE(info, nullptr);
+        if (c.name == nullptr) {
+            EXPECT_NE(info->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG));
+            continue;
+        }
+        EXPECT_EQ(info->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG));
+        const std::u16string name(c.name);
+        EXPECT_EQ(info->cchWText, name.size());
+        ASSERT_NE(info->pszWText, nullptr);
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(info->pszWText), info->cchWText + 1),
+                  name + u'\0')
+            << "the label with its terminating null";
+    }
+}
+
 // An item that is neither owner-drawn nor a separator would hand the system
 // the item's address as a string (or a bitmap, or a submenu): it becomes a
 // native string entry showing its own label instead.

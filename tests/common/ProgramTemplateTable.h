@@ -128,8 +128,8 @@ inline const std::vector<TemplateSpec>& ProgramTemplates() {
         {IDD_AGREEMENT, kTopLevel | kCenter, u"Dialog", 281, 262,
          {
              {"text", IDC_AGREEMENT_TEXT, ControlClass::Edit, u"", 0,
-              kChild | kMultiLine | kAutoVScroll | kReadOnly | kWantReturn | kVScroll | kBorder, 7, 7,
-              267, 226},
+              kChild | kMultiLine | kAutoVScroll | kReadOnly | kWantReturn | kVScroll | kBorder | WS_TABSTOP,
+              7, 7, 267, 226},
              {"accept", IDC_AGREEMENT_ACCEPT, ControlClass::Button, u"Я принимаю условия", 0,
               kChild | kAutoCheckBox | WS_TABSTOP, 7, 242, 196, 13},
              {"OK", IDOK, ControlClass::Button, u"OK", 0, kChild | kDefPushButton | WS_TABSTOP | WS_DISABLED, 224,

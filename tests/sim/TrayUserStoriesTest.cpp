@@ -108,6 +108,49 @@ TEST_F(TrayUserStory, TheMenuShowsItsFourEntriesAtThePointerAndHighlightsTheOneU
     EXPECT_TRUE(noCommand);
 }
 
+// Without the mouse: Enter on the icon opens its menu, and the first letter
+// of an entry picks it, whichever layout is on: with the US layout the key
+// that carries "О" types "j". The entries name themselves to a screen reader.
+TEST_F(TrayUserStory, FromTheKeyboardTheMenuOpensAndAnEntrysLetterPicksIt) {
+    const auto openMenuWithKeyboard = [](DWORD layout) {
+        simdesk::Then([layout] {
+            simdesk::SetKeyboardLayout(GetCurrentThreadId(), layout);
+            ASSERT_TRUE(simdesk::SelectTrayIconWithKeyboard(MainWindow()));
+        });
+    };
+    bool aboutOpened = false, settingsOpened = false;
+    HideIntoTheTray();
+    openMenuWithKeyboard(simdesk::kLayoutRussian);
+    simdesk::Then([] {
+        ASSERT_TRUE(simdesk::IsMenuShown());
+        simdesk::PressKeys({'J'});
+    });
+    simdesk::Then([&] {
+        aboutOpened = simdesk::FindWindowByTitle("О программе...") != nullptr;
+        simdesk::PressEscape();
+    });
+    openMenuWithKeyboard(simdesk::kLayoutEnglishUs);
+    simdesk::Then([] { simdesk::PressKeys({'Y'}); });
+    simdesk::Then([&] {
+        HWND settings = simdesk::FindWindowByTitle("Настройки");
+        settingsOpened = settings != nullptr;
+        if (settings != nullptr) {
+            ASSERT_TRUE(simdesk::Click(settings, "Cancel"));
+        }
+    });
+    openMenuWithKeyboard(simdesk::kLayoutRussian);
+    // An upper-case "В", with [Shift].
+    simdesk::Then([] { simdesk::PressKeys({VK_SHIFT, 'D'}); });
+    simdesk::Then([] { simdesk::AnswerMessageBox(IDOK); });
+
+    EXPECT_EQ(RunProgram(app()), kExitNormal);
+
+    EXPECT_TRUE(aboutOpened);
+    EXPECT_TRUE(settingsOpened);
+    ASSERT_FALSE(simdesk::MessageBoxesShown().empty());
+    EXPECT_EQ(simdesk::MessageBoxesShown().back().text, u"Выйти?") << "\"Выход\" asks first";
+}
+
 TEST_F(TrayUserStory, AMenuShownAThousandTimesLeavesNoMenuGdiObjectContextOrIconAlive) {
     int menus = -1, gdiObjects = -1, contexts = -1, icons = -1;
     HideIntoTheTray();

@@ -6,9 +6,11 @@
 // What the owner sees follows the platform: WM_ENTERMENULOOP,
 // WM_INITMENUPOPUP, WM_MEASUREITEM for each owner-drawn entry, WM_DRAWITEM
 // (ODA_DRAWENTIRE) for each owner-drawn entry, WM_MENUSELECT and WM_DRAWITEM
-// (ODA_SELECT) as the selection moves, and on closing WM_UNINITMENUPOPUP,
+// (ODA_SELECT) as the selection moves, WM_MENUCHAR for a typed character no
+// entry's access key takes, and on closing WM_UNINITMENUPOPUP,
 // WM_MENUSELECT with 0xFFFF, WM_EXITMENULOOP; without TPM_RETURNCMD the
 // choice is posted as WM_COMMAND.
+#include "CaseFolding.h"
 #include "ShownMenu.h"
 #include "WindowManager.h"
 
@@ -49,24 +51,78 @@ int NextSelectable(const Tracked& tracked, int step) {
     return -1;
 }
 
-void MenuKey(WPARAM key) {
+// The navigation keys; false for any other key, which may type a character.
+bool MenuKey(WPARAM key) {
     Tracked* tracked = Tracking().current;
-    if (tracked == nullptr || tracked->ended) return;
+    if (tracked == nullptr || tracked->ended) return true;
     switch (key) {
         case VK_DOWN:
             SelectEntry(*tracked, NextSelectable(*tracked, +1));
-            break;
+            return true;
         case VK_UP:
             SelectEntry(*tracked, NextSelectable(*tracked, -1));
-            break;
+            return true;
         case VK_RETURN:
             if (tracked->selected < 0) EndMenu(*tracked, 0);
             else ChooseEntry(*tracked, tracked->selected);
-            break;
+            return true;
         case VK_ESCAPE:
             EndMenu(*tracked, 0);
-            break;
+            return true;
         default:
+            return false;
+    }
+}
+
+// The access key of an entry with text: the character after a lone "&"
+// ("&&" shows one "&"); 0 when it has none.
+char16_t MnemonicOf(const MenuEntry& entry) {
+    if (!entry.hasText || IsSeparator(entry) || IsOwnerDrawn(entry)) return 0;
+    const std::u16string& text = entry.text;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1];
+        ++i;
+    }
+    return 0;
+}
+
+// A typed character. An entry whose access key it is (either case) is
+// chosen; with none the owner is asked with WM_MENUCHAR, which is how the
+// owner of entries without text (owner-drawn ones) lets them be typed.
+// "WM_MENUCHAR message" and "About Menus" (menu access keys),
+// learn.microsoft.com/windows/win32/menurc. Simplified where the program
+// cannot tell: several entries with one access key choose the first instead
+// of moving the selection between them, and no beep is simulated.
+void MenuCharacter(WCHAR typed) {
+    Tracked* tracked = Tracking().current;
+    if (tracked == nullptr || tracked->ended) return;
+    const Menu* menu = FindMenu(tracked->menu);
+    if (menu == nullptr) return;
+    const int count = EntryCount(*tracked);
+    for (int index = 0; index < count; ++index) {
+        const char16_t mnemonic = MnemonicOf(menu->entries[static_cast<std::size_t>(index)]);
+        if (mnemonic != 0 && FoldCase(mnemonic) == FoldCase(static_cast<char16_t>(typed))) {
+            ChooseEntry(*tracked, index);
+            return;
+        }
+    }
+    const LRESULT answer = SendMessageW(tracked->owner, WM_MENUCHAR, MAKEWPARAM(typed, MF_POPUP),
+                                        reinterpret_cast<LPARAM>(tracked->menu));
+    if (tracked->ended || FindMenu(tracked->menu) == nullptr) return;
+    const int position = LOWORD(answer);
+    switch (HIWORD(answer)) {
+        case MNC_CLOSE:
+            EndMenu(*tracked, 0);
+            break;
+        case MNC_EXECUTE:
+            ChooseEntry(*tracked, position);
+            break;
+        case MNC_SELECT:
+            if (position < count && !IsSeparator(menu->entries[static_cast<std::size_t>(position)]))
+                SelectEntry(*tracked, position);
+            break;
+        default:  // MNC_IGNORE: the platform beeps
             break;
     }
 }
@@ -75,11 +131,17 @@ bool IsKeyboardMessage(UINT message) {
     return message >= WM_KEYFIRST && message <= WM_KEYLAST;
 }
 
-// The menu loop takes every key of the program's thread for the menu; other
-// messages go to their windows as usual.
+// The menu loop takes every key of the program's thread for the menu: the
+// navigation keys act at once, other keys become characters
+// (TranslateMessage), which the menu takes in turn. Other messages go to
+// their windows as usual.
 void DeliverDuringMenu(MSG& message) {
     if (IsKeyboardMessage(message.message) && message.hwnd != nullptr) {
-        if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) MenuKey(message.wParam);
+        if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
+            if (!MenuKey(message.wParam)) TranslateMessage(&message);
+        } else if (message.message == WM_CHAR || message.message == WM_SYSCHAR) {
+            MenuCharacter(static_cast<WCHAR>(message.wParam));
+        }
         return;
     }
     TranslateMessage(&message);
@@ -144,6 +206,10 @@ LRESULT CALLBACK MenuWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     Tracked* tracked = ShownMenu();
     if (tracked != nullptr && tracked->window == window && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
         MenuKey(wParam);
+        return 0;
+    }
+    if (tracked != nullptr && tracked->window == window && (message == WM_CHAR || message == WM_SYSCHAR)) {
+        MenuCharacter(static_cast<WCHAR>(wParam));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

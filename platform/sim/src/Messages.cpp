@@ -127,7 +127,8 @@ BOOL WINAPI PeekMessageW(LPMSG message, HWND window, UINT filterMin, UINT filter
 }
 
 // Character messages for the keys the program's windows use: the dialog
-// keys, space, Latin letters and digits of the US layout, and typed text
+// keys, space, letters in the thread's layout (US or Russian), digits, and
+// typed text
 // (VK_PACKET, whose character the simulated keyboard carries in the high
 // half of lParam, which the platform leaves zero).
 BOOL WINAPI TranslateMessage(const MSG* message) {
@@ -141,7 +142,7 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
     } else if (vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB || vk == VK_BACK || vk == VK_SPACE) {
         character = static_cast<WCHAR>(vk == VK_RETURN ? u'\r' : vk);
     } else if (vk >= 'A' && vk <= 'Z') {
-        character = static_cast<WCHAR>(shift ? vk : vk + 32);
+        character = LetterOfKey(vk, shift, ProgramThread().layout);
     } else if (vk >= '0' && vk <= '9' && !shift) {
         character = static_cast<WCHAR>(vk);
     }
@@ -154,6 +155,12 @@ BOOL WINAPI TranslateMessage(const MSG* message) {
         }
     }
     return TRUE;
+}
+
+// Every procedure here is a wide one, so there is nothing to translate.
+LRESULT WINAPI CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (procedure == nullptr) return 0;
+    return procedure(window, message, wParam, lParam);
 }
 
 // A WM_TIMER that carries a timer procedure calls it instead of the window.

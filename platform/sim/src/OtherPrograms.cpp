@@ -13,8 +13,8 @@ namespace {
 constexpr LPARAM kPreviousDown = LPARAM{1} << 30;
 
 // What the key types in that layout. Digits follow the main row of the US
-// and Russian layouts; letters stay Latin and [Ctrl] types nothing, which
-// no story needs otherwise.
+// and Russian layouts, and so do letters; [Ctrl] types nothing, which no
+// story needs otherwise.
 WCHAR TypedCharacter(WPARAM virtualKey, LPARAM keyData, DWORD layout) {
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (virtualKey == VK_PACKET) return static_cast<WCHAR>((static_cast<std::uint64_t>(keyData) >> 32) & 0xFFFF);
@@ -26,7 +26,7 @@ WCHAR TypedCharacter(WPARAM virtualKey, LPARAM keyData, DWORD layout) {
         const bool isRussian = (layout & 0xFFFF) == 0x0419;
         return (isRussian ? russian : us)[virtualKey - '0'];
     }
-    if (virtualKey >= 'A' && virtualKey <= 'Z') return static_cast<WCHAR>(shift ? virtualKey : virtualKey + 32);
+    if (virtualKey >= 'A' && virtualKey <= 'Z') return LetterOfKey(virtualKey, shift, layout);
     switch (virtualKey) {
         case VK_SPACE:
         case VK_BACK:

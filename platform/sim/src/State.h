@@ -115,6 +115,10 @@ void RunResets();
 
 Thread* FindThread(DWORD threadId);
 Thread& ProgramThread();
+// What a letter key A-Z types in a thread's layout: the Latin letter on the
+// US layout, the Cyrillic letter on that key on the Russian one; upper case
+// with [Shift] (Caps Lock is not simulated).
+WCHAR LetterOfKey(WPARAM virtualKey, bool shift, DWORD layout);
 Window* FindWindow(HWND window);
 bool IsProgramWindow(const Window& window);
 // Every top-level window of the program, shown or hidden, in z-order.

@@ -129,6 +129,15 @@ bool RightClickTrayIcon(HWND owner, UINT id) {
     return Click(owner, id, WM_RBUTTONDOWN, WM_RBUTTONUP);
 }
 
+// The icons here keep the first version of the callback (the simulation has
+// no NIM_SETVERSION), for which the shell reports Enter, Space or the menu
+// key on a selected icon as the right button going down and up:
+// "Shell_NotifyIconW function (shellapi.h)", Remarks, learn.microsoft.com.
+// The pointer stays where it was.
+bool SelectTrayIconWithKeyboard(HWND owner, UINT id) {
+    return Click(owner, id, WM_RBUTTONDOWN, WM_RBUTTONUP);
+}
+
 void RestartShell() {
     Icons().clear();
     const UINT taskbarCreated = RegisterWindowMessageW(TEXT("TaskbarCreated"));

@@ -29,6 +29,10 @@ std::vector<TrayIcon> TrayIcons();
 // window is gone disappears when clicked, as on the platform.
 bool ClickTrayIcon(HWND owner, UINT id = 0);
 bool RightClickTrayIcon(HWND owner, UINT id = 0);
+// The user reaches the icon from the keyboard ([Win]+[B], the arrows) and
+// presses Enter or the menu key: the owner gets what the shell sends for an
+// icon of the first version, the right button down then up.
+bool SelectTrayIconWithKeyboard(HWND owner, UINT id = 0);
 
 // The shell starts again: every icon is gone, and each top-level window gets
 // the registered message "TaskbarCreated" so its program can add its icons

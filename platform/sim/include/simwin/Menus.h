@@ -76,6 +76,14 @@ typedef struct tagTPMPARAMS {
 #define WM_UNINITMENUPOPUP 0x0125
 #define WM_ENTERMENULOOP 0x0211
 #define WM_EXITMENULOOP 0x0212
+// A character typed in an open menu that no entry's mnemonic takes: the
+// owner answers with one of these in the high word of its result and an
+// entry's position in the low word.
+#define WM_MENUCHAR 0x0120
+#define MNC_IGNORE 0
+#define MNC_CLOSE 1
+#define MNC_EXECUTE 2
+#define MNC_SELECT 3
 
 #define ERROR_INVALID_MENU_HANDLE 1401L
 #define ERROR_MENU_ITEM_NOT_FOUND 1456L

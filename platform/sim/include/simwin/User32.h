@@ -217,6 +217,9 @@ BOOL WINAPI DestroyWindow(HWND window);
 BOOL WINAPI IsWindow(HWND window);
 DWORD WINAPI GetWindowThreadProcessId(HWND window, LPDWORD processId);
 LRESULT WINAPI DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Calls a window procedure taken from GWLP_WNDPROC, as a window that
+// replaced its procedure hands on what it does not handle itself.
+LRESULT WINAPI CallWindowProcW(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 HWND WINAPI GetFocus();
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetForegroundWindow();

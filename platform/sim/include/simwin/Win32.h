@@ -8,6 +8,7 @@
 #include "simwin/Libraries.h"
 #include "simwin/User32.h"
 #include "simwin/Menus.h"
+#include "simwin/Oleacc.h"
 #include "simwin/Hooks.h"
 #include "simwin/Comctl32.h"
 #include "simwin/Advapi32.h"
