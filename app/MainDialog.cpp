@@ -155,44 +155,60 @@ void MainDialog::Quit() {
 bool MainDialog::ConfirmExit() {
     InserterApp& app = TheApp();
     if (!app.confirmExit.GetValue()) return true;
-    return MessageBoxW(Handle(), TEXT("Выйти?"), app.appName.Buffer(),
-                       MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDOK;
+    // A second "Выход" while the question waits asks nothing more.
+    if (askingToExit) return false;
+    askingToExit = true;
+    const int answer = MessageBoxW(Handle(), TEXT("Выйти?"), app.appName.Buffer(),
+                                   MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL);
+    askingToExit = false;
+    return answer == IDOK;
 }
 
 namespace {
 
-// True when a dialog of that kind is open: it comes to the front instead.
-bool BroughtForward(const Dialog* open) {
-    if (open == nullptr || open->Handle() == nullptr) return false;
-    SetForegroundWindow(open->Handle());
-    return true;
-}
+// The settings of the running program: OK puts the Startup shortcut in line
+// with the box and gives the hook the new combination at once.
+class ProgramSettingsDialog final : public SettingsDialog {
+protected:
+    void OnConfirmed() override {
+        InserterApp& app = TheApp();
+        app.ApplyAutostart();
+        app.RefreshHookCopies();
+    }
+};
 
 }  // namespace
 
+bool MainDialog::OpenDialogComesForward() {
+    // The question is system-modal: in front of everything already.
+    if (askingToExit) return true;
+    if (openDialog == nullptr) return false;
+    HWND open = openDialog->Handle();
+    // One that has just ended is on its way out of its loop: nothing to show.
+    if (open != nullptr && IsWindowVisible(open)) SetForegroundWindow(open);
+    return true;
+}
+
 void MainDialog::OpenSettings() {
-    if (BroughtForward(openSettings)) return;
+    if (OpenDialogComesForward()) return;
     // The box shows what Windows does now: the user may have turned the
     // item off in Task Manager since the start, and OK with a stale tick
     // would turn it on again behind their back.
     TheApp().ReadAutostart();
-    SettingsDialog settings;
-    openSettings = &settings;
-    const INT_PTR answer = settings.ShowModal(SettingsDialog::templateId, Handle());
-    openSettings = nullptr;
-    if (answer != IDOK) return;
-    InserterApp& app = TheApp();
-    app.ApplyAutostart();
-    // The new combination works from now on.
-    app.RefreshHookCopies();
+    ProgramSettingsDialog settings;
+    RunDialog(settings, SettingsDialog::templateId);
 }
 
 void MainDialog::OpenAbout() {
-    if (BroughtForward(openAbout)) return;
+    if (OpenDialogComesForward()) return;
     AboutDialog about;
-    openAbout = &about;
-    about.ShowModal(AboutDialog::templateId, Handle());
-    openAbout = nullptr;
+    RunDialog(about, AboutDialog::templateId);
+}
+
+void MainDialog::RunDialog(Dialog& dialog, UINT dialogTemplate) {
+    openDialog = &dialog;
+    dialog.ShowModal(dialogTemplate, Handle());
+    openDialog = nullptr;
 }
 
 void MainDialog::FollowTray() {

@@ -2,8 +2,8 @@
 // controls edit five of the application's options. Every click changes its
 // option at once; OK keeps the values, Cancel (the button, Esc or the close
 // box) restores the ones the dialog opened with. The options belong to the
-// application object; the caller acts on the new values after OK (the
-// Startup shortcut, the hook's copies).
+// application object; what depends on the new values (the Startup shortcut,
+// the hook's copies) follows in OnConfirmed, as OK is pressed.
 #pragma once
 
 #include "dialogs/Dialog.h"
@@ -36,6 +36,13 @@ public:
     GeneralPage generalPage;
     ProgramPage programPage;
     ControlBindingList bindings;
+
+protected:
+    // OK was pressed and the options keep their new values. Called before
+    // the dialog ends, not when its modal run returns: a loop opened inside
+    // this one (a message box) would hold the run back after the dialog had
+    // gone from the screen.
+    virtual void OnConfirmed() {}
 
 private:
     // The tab control's display area without its tabs, in client
