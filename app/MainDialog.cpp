@@ -62,7 +62,8 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         FollowTray();
         break;
     case kTrayMessage:
-        OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        // The tray menu is a modal loop of its own.
+        if (!sessionEnding) OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         break;
     case WM_DPICHANGED:
         // The scale changed, on the primary monitor too, perhaps.
@@ -83,7 +84,7 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != FALSE) {
             // The session ends: once this returns the system may end the
             // process at any moment, without WM_DESTROY.
-            Quit();
+            EndWithTheSession();
         }
         SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, 0);
         return TRUE;
@@ -122,6 +123,10 @@ void MainDialog::OnDestroy() {
 }
 
 INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Commands still queued when the session ended (a click in the tray
+    // menu just before) would open dialogs or ask "Выйти?" while the system
+    // ends the process; the program is quitting anyway.
+    if (sessionEnding) return 0;
     switch (LOWORD(wParam)) {
     case IDOK:  // "Скрыть": into the tray, whatever "MinimizeToTray" says
         AddTrayIcon();
@@ -129,7 +134,8 @@ INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         ShowWindow(Handle(), SW_HIDE);
         break;
     case IDCANCEL:
-        if (!ConfirmExit()) return 0;
+        // While "Выйти?" waits, the session may have ended the program.
+        if (!ConfirmExit() || sessionEnding) return 0;
         Quit();
         break;
     case IDC_MAIN_SETTINGS:
@@ -150,6 +156,19 @@ void MainDialog::Quit() {
     // and deletes the "Handle" record.
     DestroyWindow(Handle());
     TheApp().Exit();
+}
+
+void MainDialog::EndWithTheSession() {
+    sessionEnding = true;
+    // Settings still open give their options back, as Cancel does: what is
+    // stored is what the program ran with. Sent, so it happens now.
+    if (openDialog != nullptr && openDialog->Handle() != nullptr)
+        SendMessageW(openDialog->Handle(), WM_COMMAND, IDCANCEL, 0);
+    // Destroying the window stores its placement too, but only after taking
+    // the tray icon away, which dispatches whatever is queued.
+    SaveWindowPlacement(Handle(), kPlacementSection);
+    TheApp().StoreBeforeTheEnd();
+    Quit();
 }
 
 bool MainDialog::ConfirmExit() {

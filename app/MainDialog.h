@@ -27,8 +27,12 @@ public:
 private:
     // "Выйти", and the caption's close box: false when the user cancelled.
     bool ConfirmExit();
-    // Ends the program, storing everything; also when the session ends.
+    // Ends the program, storing everything.
     void Quit();
+    // The session ends: the system may end the process once this window has
+    // heard of it, so everything is stored before anything that dispatches
+    // queued messages, and no modal loop opens any more.
+    void EndWithTheSession();
     // Each opens its dialog, unless one of the program's dialogs is open:
     // that one comes to the front instead. The dialogs are modal, so a
     // second one would run its loop inside the first one's; the first,
@@ -62,4 +66,6 @@ private:
     Dialog* openDialog = nullptr;
     // "Выйти?" waits for an answer.
     bool askingToExit = false;
+    // WM_ENDSESSION came: the process may be ended at any moment.
+    bool sessionEnding = false;
 };
