@@ -89,6 +89,9 @@ TEST_F(OneDialogStory, SettingsChosenAgainComeToTheFrontAndKeepTheirOptions) {
     story::Then([&] {
         onWorkArea = CentredOnWorkArea(Settings());
         story::TurnToAnotherWindow();
+    });
+    story::Pause();
+    story::Then([&] {
         behindAnother = GetForegroundWindow() != Settings();
         ChooseInTrayMenu(kCommandSettings);
     });
@@ -132,12 +135,14 @@ TEST_F(OneDialogStory, WhileADialogIsOpenEitherEntryBringsItToTheFront) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shows);
         const auto dialog = [](const std::u16string& caption) { return story::FindProgramWindow(caption, u"#32770"); };
-        bool openInFront = false, chosenOpened = true, chosenLater = false;
+        bool openBehind = false, openInFront = false, chosenOpened = true, chosenLater = false;
         int openShown = 0;
         story::Then([&] { ChooseInTrayMenu(c.open); });
         story::Pause();
+        story::Then([] { story::TurnToAnotherWindow(); });
+        story::Pause();
         story::Then([&] {
-            story::TurnToAnotherWindow();
+            openBehind = GetForegroundWindow() != dialog(c.openCaption);
             ChooseInTrayMenu(c.chosen);
         });
         story::Pause();
@@ -158,6 +163,7 @@ TEST_F(OneDialogStory, WhileADialogIsOpenEitherEntryBringsItToTheFront) {
 
         EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
+        EXPECT_TRUE(openBehind) << "the other window never came to the front";
         EXPECT_TRUE(openInFront);
         EXPECT_EQ(openShown, 1);
         EXPECT_FALSE(chosenOpened);
