@@ -68,7 +68,8 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         FollowTray();
         break;
     case kTrayMessage:
-        OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        // The tray menu is a modal loop of its own.
+        if (!sessionEnding) OnTrayMouse(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         break;
     case WM_DPICHANGED:
         // The scale changed, on the primary monitor too, perhaps.
@@ -89,7 +90,7 @@ INT_PTR MainDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam != FALSE) {
             // The session ends: once this returns the system may end the
             // process at any moment, without WM_DESTROY.
-            Quit();
+            EndWithTheSession();
         }
         SetWindowLongPtrW(Handle(), DWLP_MSGRESULT, 0);
         return TRUE;
@@ -128,6 +129,10 @@ void MainDialog::OnDestroy() {
 }
 
 INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // Commands still queued when the session ended (a click in the tray
+    // menu just before) would open dialogs or ask "Выйти?" while the system
+    // ends the process; the program is quitting anyway.
+    if (sessionEnding) return 0;
     switch (LOWORD(wParam)) {
     case IDOK:  // "Скрыть": into the tray, whatever "MinimizeToTray" says
         AddTrayIcon();
@@ -135,7 +140,8 @@ INT_PTR MainDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
         ShowWindow(Handle(), SW_HIDE);
         break;
     case IDCANCEL:
-        if (!ConfirmExit()) return 0;
+        // While "Выйти?" waits, the session may have ended the program.
+        if (!ConfirmExit() || sessionEnding) return 0;
         Quit();
         break;
     case IDC_MAIN_SETTINGS:
@@ -158,47 +164,80 @@ void MainDialog::Quit() {
     TheApp().Exit();
 }
 
+void MainDialog::EndWithTheSession() {
+    sessionEnding = true;
+    // Settings still open give their options back, as Cancel does: what is
+    // stored is what the program ran with. Sent, so it happens now.
+    if (openDialog != nullptr && openDialog->Handle() != nullptr)
+        SendMessageW(openDialog->Handle(), WM_COMMAND, IDCANCEL, 0);
+    // Destroying the window stores its placement too, but only after taking
+    // the tray icon away, which dispatches whatever is queued.
+    SaveWindowPlacement(TheApp().store, Handle(), kPlacementSection);
+    TheApp().StoreBeforeTheEnd();
+    Quit();
+}
+
 bool MainDialog::ConfirmExit() {
     InserterApp& app = TheApp();
     if (!app.confirmExit.GetValue()) return true;
-    return MessageBoxW(Handle(), TEXT("Выйти?"), app.appName.Buffer(),
-                       MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL) == IDOK;
+    // A second "Выход" while the question waits asks nothing more.
+    if (askingToExit) return false;
+    askingToExit = true;
+    const int answer = MessageBoxW(Handle(), TEXT("Выйти?"), app.appName.Buffer(),
+                                   MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_SYSTEMMODAL);
+    askingToExit = false;
+    return answer == IDOK;
 }
 
 namespace {
 
-// True when a dialog of that kind is open: it comes to the front instead.
-bool BroughtForward(const Dialog* open) {
-    if (open == nullptr || open->Handle() == nullptr) return false;
-    SetForegroundWindow(open->Handle());
-    return true;
-}
+// The settings of the running program: OK puts the Startup shortcut in line
+// with the box and gives the hook the new combination at once.
+class ProgramSettingsDialog final : public SettingsDialog {
+public:
+    using SettingsDialog::SettingsDialog;
+
+protected:
+    void OnConfirmed() override {
+        InserterApp& app = TheApp();
+        app.ApplyAutostart();
+        app.RefreshHookCopies();
+    }
+};
 
 }  // namespace
 
+bool MainDialog::OpenDialogComesForward() {
+    // The question is system-modal: in front of everything already.
+    if (askingToExit) return true;
+    if (openDialog == nullptr) return false;
+    HWND open = openDialog->Handle();
+    // One that has just ended is on its way out of its loop: nothing to show.
+    if (open != nullptr && IsWindowVisible(open)) SetForegroundWindow(open);
+    return true;
+}
+
 void MainDialog::OpenSettings() {
-    if (BroughtForward(openSettings)) return;
+    if (OpenDialogComesForward()) return;
     // The box shows what Windows does now: the user may have turned the
     // item off in Task Manager since the start, and OK with a stale tick
     // would turn it on again behind their back.
     InserterApp& app = TheApp();
     app.ReadAutostart();
-    SettingsDialog settings(app.SettingsOptions());
-    openSettings = &settings;
-    const INT_PTR answer = settings.ShowModal(SettingsDialog::templateId, Handle());
-    openSettings = nullptr;
-    if (answer != IDOK) return;
-    app.ApplyAutostart();
-    // The new combination works from now on.
-    app.RefreshHookCopies();
+    ProgramSettingsDialog settings(app.SettingsOptions());
+    RunDialog(settings, SettingsDialog::templateId);
 }
 
 void MainDialog::OpenAbout() {
-    if (BroughtForward(openAbout)) return;
+    if (OpenDialogComesForward()) return;
     AboutDialog about(TheApp().appName, TheApp().firmName);
-    openAbout = &about;
-    about.ShowModal(AboutDialog::templateId, Handle());
-    openAbout = nullptr;
+    RunDialog(about, AboutDialog::templateId);
+}
+
+void MainDialog::RunDialog(Dialog& dialog, UINT dialogTemplate) {
+    openDialog = &dialog;
+    dialog.ShowModal(dialogTemplate, Handle());
+    openDialog = nullptr;
 }
 
 void MainDialog::FollowTray() {

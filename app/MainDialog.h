@@ -27,13 +27,23 @@ public:
 private:
     // "Выйти", and the caption's close box: false when the user cancelled.
     bool ConfirmExit();
-    // Ends the program, storing everything; also when the session ends.
+    // Ends the program, storing everything.
     void Quit();
-    // Each opens its dialog, or brings the one already open to the front: a
-    // second settings dialog would bind the same options and, closing,
-    // take them from the first.
+    // The session ends: the system may end the process once this window has
+    // heard of it, so everything is stored before anything that dispatches
+    // queued messages, and no modal loop opens any more.
+    void EndWithTheSession();
+    // Each opens its dialog, unless one of the program's dialogs is open:
+    // that one comes to the front instead. The dialogs are modal, so a
+    // second one would run its loop inside the first one's; the first,
+    // closed before it, would only hide until the second closed. And a
+    // second settings dialog would bind the same options and, closing, take
+    // them from the first.
     void OpenSettings();
     void OpenAbout();
+    void RunDialog(Dialog& dialog, UINT dialogTemplate);
+    // True when a dialog (or the exit question) is open; it comes forward.
+    bool OpenDialogComesForward();
     // The window follows its show state into the tray and out of it.
     void FollowTray();
     void OnTrayMouse(UINT iconId, UINT mouseMessage);
@@ -52,7 +62,10 @@ private:
     // cleared when it is removed, so a restarted shell gets it back.
     bool inTray = false;
     unsigned trayIconAdds = 0;
-    // The dialog of each kind that is open now, while it runs.
-    Dialog* openSettings = nullptr;
-    Dialog* openAbout = nullptr;
+    // The About or settings dialog that is open now, while it runs.
+    Dialog* openDialog = nullptr;
+    // "Выйти?" waits for an answer.
+    bool askingToExit = false;
+    // WM_ENDSESSION came: the process may be ended at any moment.
+    bool sessionEnding = false;
 };

@@ -34,6 +34,12 @@ bool SingleInstanceApp::Exit() {
     return AppBase::Exit();
 }
 
+bool SingleInstanceApp::StoreBeforeTheEnd() {
+    SaveSettings();
+    if (singleInstance) ClearMainWindowRecord();
+    return true;
+}
+
 void SingleInstanceApp::ApplyStartupWindowState(HWND window) {
     if (window == nullptr) return;
     switch (startMinimize.GetValue()) {

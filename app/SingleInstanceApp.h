@@ -18,6 +18,10 @@ public:
     virtual HWND CreateMainWindow(HWND owner) = 0;
     virtual bool ShowMainWindow();
     virtual Dialog& MainWindow() = 0;
+    // What Exit stores (the options, the profile, the "Handle" record gone),
+    // stored at once: when the session ends, the system may end the process
+    // before Exit has run.
+    bool StoreBeforeTheEnd();
 
     bool singleInstance = true;
     // 0 normal, 1 minimised, 2 as the window was left.

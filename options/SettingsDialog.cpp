@@ -146,6 +146,7 @@ INT_PTR SettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     // reverting the options then would leave the user editing controls that
     // no longer change anything.
     if (IsEndingCommand(wParam) || !LooksLikeEndingCommand(wParam)) bindings.DispatchCommand(window, wParam, lParam);
+    if (wParam == IDOK) OnConfirmed();
     return Dialog::OnCommand(wParam, lParam);
 }
 

@@ -1,8 +1,9 @@
 // "Настройки": a tab control with the pages "Программа" and "Общие", whose
 // controls edit five options. Every click changes its option at once; OK
 // keeps the values, Cancel (the button, Esc or the close box) restores the
-// ones the dialog opened with. The options belong to the caller, which acts
-// on the new values after OK (the Startup shortcut, the hook's copies).
+// ones the dialog opened with. The options belong to the caller; what depends
+// on the new values (the Startup shortcut, the hook's copies) follows in
+// OnConfirmed, as OK is pressed.
 #pragma once
 
 #include "dialogs/Dialog.h"
@@ -46,6 +47,13 @@ public:
     GeneralPage generalPage;
     ProgramPage programPage;
     ControlBindingList bindings;
+
+protected:
+    // OK was pressed and the options keep their new values. Called before
+    // the dialog ends, not when its modal run returns: a loop opened inside
+    // this one (a message box) would hold the run back after the dialog had
+    // gone from the screen.
+    virtual void OnConfirmed() {}
 
 private:
     // The tab control's display area without its tabs, in client

@@ -192,7 +192,7 @@ TEST_F(AgreementDialogTest, TheTermsAreATabStopThatKeepsItsCaret) {
     std::vector<int> focusOrder;
     Selection atOpen, afterTabs;
     LRESULT firstLineAtOpen = -1;
-    AgreementDialog dialog;
+    AgreementDialog dialog(TheApp().appName, TheApp().firmName);
     const auto noteFocus = [&] { focusOrder.push_back(GetDlgCtrlID(GetFocus())); };
     const INT_PTR result = ModalScript::Run(dialog, AgreementDialog::templateId, {
         [&] {

@@ -66,6 +66,11 @@ std::u16string MessageBoxText(const std::u16string& caption);
 // cannot end its own process, and the program goes on as it chooses. True
 // when the session ended.
 bool EndSession(bool anotherProgramRefuses = false);
+// The user turns to another program: a window of its own comes to the front
+// and the program's windows lose the activation. On the simulated desktop it
+// is another program's window; on Windows a plain window of the test, which
+// the program knows nothing of.
+void TurnToAnotherWindow();
 // The popup menu the program shows (class "#32768"), null when none is open.
 HWND ShownMenu();
 // The user picks the entry reached by pressing Down `downPresses` times

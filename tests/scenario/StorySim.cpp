@@ -51,6 +51,11 @@ bool EndSession(bool anotherProgramRefuses) {
     return simdesk::EndSession(anotherProgramRefuses);
 }
 
+void TurnToAnotherWindow() {
+    HWND other = simdesk::OpenWindow(simdesk::StartOtherProgram("editor"), "Другая программа");
+    simdesk::Focus(other);
+}
+
 std::u16string MessageBoxText(const std::u16string& caption) {
     const auto& shown = simdesk::MessageBoxesShown();
     if (shown.empty() || shown.back().caption != caption) return {};

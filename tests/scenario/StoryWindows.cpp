@@ -27,6 +27,8 @@ struct Script {
     // The thread's top-level windows when each running step began, innermost
     // last.
     std::vector<std::vector<HWND>> running;
+    // The window the user turned to, standing for another program.
+    HWND otherWindow = nullptr;
 };
 
 Script& TheScript() {
@@ -206,6 +208,23 @@ bool EndSession(bool anotherProgramRefuses) {
     return agreed;
 }
 
+void TurnToAnotherWindow() {
+    static const WCHAR className[] = L"VintraStoryOtherProgram";
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    // A second registration fails harmlessly.
+    RegisterClassExW(&windowClass);
+    Script& script = TheScript();
+    if (script.otherWindow == nullptr)
+        script.otherWindow = CreateWindowExW(0, className, L"Другая программа", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200,
+                                             150, 640, 480, nullptr, nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(script.otherWindow, nullptr) << "no window to turn to";
+    SetForegroundWindow(script.otherWindow);
+}
+
 std::u16string MessageBoxText(const std::u16string& caption) {
     HWND box = FindWindowW(L"#32770", reinterpret_cast<LPCWSTR>(caption.c_str()));
     // The message text is the box's static control 0xFFFF.
@@ -248,6 +267,7 @@ void BeginStory() {
 void EndStory() {
     Script& script = TheScript();
     if (script.timer != 0) KillTimer(nullptr, script.timer);
+    if (script.otherWindow != nullptr) DestroyWindow(script.otherWindow);
     script = Script{};
     ForgetTheProgram();
 }

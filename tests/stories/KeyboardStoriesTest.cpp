@@ -8,6 +8,7 @@
 #include "stories/ProgramWindows.h"
 #include "stories/StoredValues.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -125,6 +126,59 @@ TEST_F(KeyboardStory, CtrlTabAndCtrlPageKeysChangeThePage) {
         EXPECT_EQ(seen[i].programShown, expectedTabs[i] == 0);
         EXPECT_TRUE(seen[i].focusOnPage);
     }
+}
+
+// Which way each key goes. With two pages forward and back both land on the
+// other one, so the story gives the tab control a third tab (the dialog has
+// no page for it and shows none): from the first tab back wraps to the last,
+// from the last forward wraps to the first, as in the system's property
+// sheets.
+TEST_F(KeyboardStory, CtrlShiftTabAndCtrlPgUpGoBackCtrlTabAndCtrlPgDnForward) {
+    struct Step {
+        const char* keys;
+        std::initializer_list<BYTE> held;
+        BYTE key;
+        int tabAfter;
+    };
+    const Step steps[] = {
+        {"Ctrl+Tab from the first tab", {VK_CONTROL}, VK_TAB, 1},
+        {"Ctrl+Shift+Tab from the second", {VK_CONTROL, VK_SHIFT}, VK_TAB, 0},
+        {"Ctrl+Shift+Tab from the first", {VK_CONTROL, VK_SHIFT}, VK_TAB, 2},
+        {"Ctrl+Tab from the last", {VK_CONTROL}, VK_TAB, 0},
+        {"Ctrl+PgUp from the first", {VK_CONTROL}, VK_PRIOR, 2},
+        {"Ctrl+PgDn from the last", {VK_CONTROL}, VK_NEXT, 0},
+        {"Ctrl+PgDn from the first", {VK_CONTROL}, VK_NEXT, 1},
+        {"Ctrl+PgUp from the second", {VK_CONTROL}, VK_PRIOR, 0},
+    };
+    std::vector<int> tabs;
+    story::Then([] { story::Click(MainWindow(), kSettingsButton); });
+    story::Pause();
+    story::Then([] {
+        WCHAR text[] = TEXT("Третья");
+        TCITEMW item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        SendMessageW(GetDlgItem(Settings(), kTabControl), TCM_INSERTITEMW, 2, reinterpret_cast<LPARAM>(&item));
+    });
+    for (const Step& step : steps) {
+        story::Then([&step] {
+            story::KeysDown(step.held);
+            story::KeysDown({step.key});
+            story::KeysUp({step.key});
+        });
+        story::Then([&tabs, &step] {
+            tabs.push_back(static_cast<int>(SendMessageW(GetDlgItem(Settings(), kTabControl), TCM_GETCURSEL, 0, 0)));
+            story::KeysUp(step.held);
+        });
+    }
+    story::Then([] { story::PressKey(VK_ESCAPE); });
+    story::Then([] { story::Click(MainWindow(), IDCANCEL); });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    ASSERT_EQ(tabs.size(), std::size(steps));
+    for (std::size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(tabs[i], steps[i].tabAfter) << steps[i].keys;
 }
 
 // Esc is the main window's Cancel button, "Выйти", and asks first; Enter its

@@ -1,8 +1,9 @@
-// The tray menu works while a dialog of the program is open: choosing a
-// dialog that is already open brings it to the front instead of opening a
-// second one, and no order of choices changes the options behind the user's
-// back. A dialog opened while the main window is in the tray appears on the
-// work area.
+// The tray menu works while a dialog of the program is open: one dialog at a
+// time, so choosing About or the settings while either is open brings the
+// open one to the front instead of opening another inside it, and no order
+// of choices changes the options behind the user's back. OK in the settings
+// takes effect as it is pressed. A dialog opened while the main window is in
+// the tray appears on the work area.
 #include "app/InserterApp.h"
 #include "app/ProgramEntry.h"
 #include "app/TrayMenu.h"
@@ -18,6 +19,7 @@ using namespace story_windows;
 
 constexpr int kWinRadio = 1004;
 constexpr int kAltRadio = 1005;
+constexpr int kAutostartBox = 1003;
 
 struct CaptionCount {
     std::u16string caption;
@@ -74,15 +76,23 @@ protected:
     }
 };
 
-// Hidden in the tray, "Настройки" twice: one dialog, in front, on the work
-// area, whose controls still change the options; OK keeps the change.
+// Hidden in the tray, "Настройки", then the user turns to another program
+// and chooses "Настройки" again: one dialog, brought back to the front, on
+// the work area, whose controls still change the options; OK keeps the
+// change.
 TEST_F(OneDialogStory, SettingsChosenAgainComeToTheFrontAndKeepTheirOptions) {
     int shownAfterSecond = 0;
-    bool inFront = false, onWorkArea = false;
+    bool behindAnother = false, inFront = false, onWorkArea = false;
     story::Then([] { story::Click(MainWindow(), IDOK); });
     story::Then([] { ChooseInTrayMenu(kCommandSettings); });
+    story::Pause();
     story::Then([&] {
         onWorkArea = CentredOnWorkArea(Settings());
+        story::TurnToAnotherWindow();
+    });
+    story::Pause();
+    story::Then([&] {
+        behindAnother = GetForegroundWindow() != Settings();
         ChooseInTrayMenu(kCommandSettings);
     });
     story::Pause();
@@ -97,41 +107,119 @@ TEST_F(OneDialogStory, SettingsChosenAgainComeToTheFrontAndKeepTheirOptions) {
     EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
     EXPECT_EQ(shownAfterSecond, 1);
+    ASSERT_TRUE(behindAnother) << "the other window never came to the front";
     EXPECT_TRUE(inFront);
     EXPECT_TRUE(onWorkArea);
     EXPECT_EQ(TheApp().hotKeyMode, 1);
     EXPECT_EQ(StoredText(u"Options\\Common", u"HotKey2"), u"1");
 }
 
-// About twice: one About. About and the settings together: both open, and
-// the settings' Cancel still restores.
-TEST_F(OneDialogStory, AboutComesToTheFrontAndTheOtherDialogStillWorks) {
-    int aboutsAfterSecond = 0;
-    bool bothOpen = false, winAfterCancel = false;
-    story::Then([] { ChooseInTrayMenu(kCommandAbout); });
-    story::Then([] { ChooseInTrayMenu(kCommandAbout); });
+// One dialog at a time. While About or the settings are open, either entry
+// of the tray menu brings the open one back to the front and opens nothing
+// inside it: a dialog opened there would run inside the first one's loop,
+// which, closed first, would only hide until the second closed. Once the
+// open one is closed, the other opens, in front.
+TEST_F(OneDialogStory, WhileADialogIsOpenEitherEntryBringsItToTheFront) {
+    struct Case {
+        const char* shows;
+        UINT open;
+        std::u16string openCaption;
+        UINT chosen;
+        std::u16string chosenCaption;
+    };
+    const Case cases[] = {
+        {"About open, the settings chosen", kCommandAbout, u"О программе...", kCommandSettings, u"Настройки"},
+        {"the settings open, About chosen", kCommandSettings, u"Настройки", kCommandAbout, u"О программе..."},
+        {"About open, About chosen", kCommandAbout, u"О программе...", kCommandAbout, u"О программе..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        const auto dialog = [](const std::u16string& caption) { return story::FindProgramWindow(caption, u"#32770"); };
+        bool openBehind = false, openInFront = false, chosenOpened = true, chosenLater = false;
+        int openShown = 0;
+        story::Then([&] { ChooseInTrayMenu(c.open); });
+        story::Pause();
+        story::Then([] { story::TurnToAnotherWindow(); });
+        story::Pause();
+        story::Then([&] {
+            openBehind = GetForegroundWindow() != dialog(c.openCaption);
+            ChooseInTrayMenu(c.chosen);
+        });
+        story::Pause();
+        story::Then([&] {
+            openInFront = GetForegroundWindow() == dialog(c.openCaption);
+            openShown = Shown(c.openCaption);
+            chosenOpened = c.chosen != c.open && dialog(c.chosenCaption) != nullptr;
+            story::Click(dialog(c.openCaption), IDOK);
+        });
+        story::Then([&] { ChooseInTrayMenu(c.chosen); });
+        story::Pause();
+        story::Then([&] {
+            HWND chosen = dialog(c.chosenCaption);
+            chosenLater = chosen != nullptr && IsWindowVisible(chosen) && GetForegroundWindow() == chosen;
+            story::Click(chosen, IDOK);
+        });
+        ExitFromTheTrayMenu();
+
+        EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+        EXPECT_TRUE(openBehind) << "the other window never came to the front";
+        EXPECT_TRUE(openInFront);
+        EXPECT_EQ(openShown, 1);
+        EXPECT_FALSE(chosenOpened);
+        EXPECT_TRUE(chosenLater);
+        RestartProgram();
+    }
+}
+
+// "Выход" asks "Выйти?"; while the question waits, neither dialog opens and a
+// second "Выход" asks nothing more. OK then ends the program at once.
+TEST_F(OneDialogStory, WhileExitIsAskedNothingElseOpens) {
+    bool anythingOpened = true;
+    story::Then([] { ChooseInTrayMenu(kCommandExit); });
+    story::Then([] {
+        ChooseInTrayMenu(kCommandAbout);
+        ChooseInTrayMenu(kCommandSettings);
+        ChooseInTrayMenu(kCommandExit);
+    });
     story::Pause();
     story::Then([&] {
-        aboutsAfterSecond = Shown(u"О программе...");
-        ChooseInTrayMenu(kCommandSettings);
+        anythingOpened = About() != nullptr || Settings() != nullptr;
+        story::AnswerMessageBox(u"Vintra", IDOK);
     });
-    story::Then([&] {
-        bothOpen = About() != nullptr && Settings() != nullptr;
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    EXPECT_FALSE(anythingOpened);
+    EXPECT_EQ(MainWindow(), nullptr);
+}
+
+// OK in the settings while "Выйти?" waits over them: the new combination
+// works and the Startup shortcut is made for the ticked box at once, not once
+// the question is answered. Cancel to the question keeps the program
+// running.
+TEST_F(OneDialogStory, OkTakesEffectAsItIsPressed) {
+    bool altAtOnce = false, shortcutAtOnce = false;
+    story::Then([] { ChooseInTrayMenu(kCommandSettings); });
+    story::Then([] {
         story::Click(ProgramPage(), kAltRadio);
+        story::Click(GeneralPage(), kAutostartBox);
+        ChooseInTrayMenu(kCommandExit);
     });
-    story::Then([] { story::Click(Settings(), IDCANCEL); });
     story::Then([&] {
-        winAfterCancel = TheApp().hotKey2.GetValue() == 0;
-        story::Click(About(), IDOK);
+        story::Click(Settings(), IDOK);
+        altAtOnce = TheApp().hotKeyMode == 1;
+        shortcutAtOnce = StartupShortcutExists();
+        story::AnswerMessageBox(u"Vintra", IDCANCEL);
     });
     ExitFromTheTrayMenu();
 
     EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
-    EXPECT_EQ(aboutsAfterSecond, 1);
-    EXPECT_TRUE(bothOpen);
-    EXPECT_TRUE(winAfterCancel);
-    EXPECT_FALSE(StoredText(u"Options\\Common", u"HotKey2").has_value());
+    EXPECT_TRUE(altAtOnce);
+    EXPECT_TRUE(shortcutAtOnce);
+    EXPECT_EQ(StoredText(u"Options\\Common", u"HotKey2"), u"1");
+    EXPECT_TRUE(StartupShortcutExists());
 }
 
 // "Выход" while the settings are open with a change not confirmed: the

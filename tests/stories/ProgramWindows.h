@@ -22,13 +22,23 @@ inline HWND About() {
     return story::FindProgramWindow(u"О программе...", u"#32770");
 }
 
-// The settings dialog's page "Программа": the one with the Russian-layout box.
-inline HWND ProgramPage() {
+// The settings dialog's page that has this control.
+inline HWND SettingsPageWith(int controlId) {
     HWND settings = Settings();
     if (settings == nullptr) return nullptr;
     for (HWND child = GetWindow(settings, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if (GetDlgItem(child, 1006) != nullptr) return child;
+        if (GetDlgItem(child, controlId) != nullptr) return child;
     return nullptr;
+}
+
+// The settings dialog's page "Программа": the one with the Russian-layout box.
+inline HWND ProgramPage() {
+    return SettingsPageWith(1006);
+}
+
+// The page "Общие": the one with "Запускать при старте Windows".
+inline HWND GeneralPage() {
+    return SettingsPageWith(1003);
 }
 
 }  // namespace story_windows
