@@ -5,9 +5,9 @@
   32 and 48 pixels, each in 256 colours (8-bit, palettised) and in 32-bit
   colour with alpha, and at 20 and 24 pixels, the small icon's sizes at
   125 % and 150 % display scale, in 32-bit colour only, and at 40 and 64
-  pixels, the large icon's sizes at 125 % and 200 %, as PNG images (which
-  Windows reads in icons since Vista), a fraction of an uncompressed image's
-  bytes;
+  pixels, the large icon's sizes at 125 % and 200 %. The 32-bit images of 40
+  pixels and more are PNG images (which Windows reads in icons since Vista):
+  a tenth of an uncompressed image's bytes;
 - Settings.ico, the settings dialog's icon: a white cog on a slate rounded
   square, at 16 and 32 pixels in 32-bit colour.
 
@@ -206,11 +206,14 @@ def main():
     program_sizes = (16, 32, 48)
     scaled_small_sizes = (20, 24)
     scaled_large_sizes = (40, 64)
+    def true_colour(s):
+        return png32(s, inside_at, PROGRAM_BACKGROUND) if s >= 40 else dib32(s, inside_at, PROGRAM_BACKGROUND)
+
     write_ico("Vintra.ico",
               [(s, 8, dib8(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
-              + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in program_sizes]
+              + [(s, 32, true_colour(s)) for s in program_sizes]
               + [(s, 32, dib32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_small_sizes]
-              + [(s, 32, png32(s, inside_at, PROGRAM_BACKGROUND)) for s in scaled_large_sizes])
+              + [(s, 32, true_colour(s)) for s in scaled_large_sizes])
     write_ico("Settings.ico", [(s, 32, dib32(s, inside_cog, SETTINGS_BACKGROUND)) for s in (16, 32)])
 
 
