@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -98,17 +99,26 @@ protected:
         INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_TAB_CLASSES};
         InitCommonControlsEx(&controls);
     }
+
+    // Makes each of the program's templates into a window, hands it to
+    // `check` and destroys it again.
+    static void ForEachTemplateWindow(const std::function<void(const TemplateSpec&, HWND)>& check) {
+        for (const TemplateSpec& spec : templates::ProgramTemplates()) {
+            SCOPED_TRACE("template " + std::to_string(spec.id));
+            // The pages are child dialogs: they need a parent.
+            const bool page = (spec.style & WS_CHILD) != 0;
+            HWND host = page ? Create(IDD_SETTINGS, nullptr) : nullptr;
+            HWND dialog = Create(spec.id, host);
+            EXPECT_NE(dialog, nullptr);
+            if (dialog != nullptr) check(spec, dialog);
+            if (dialog != nullptr) DestroyWindow(dialog);
+            if (host != nullptr) DestroyWindow(host);
+        }
+    }
 };
 
 TEST_F(DialogTemplateWindowTest, EveryTemplateBuildsTheWindowTheProgramExpects) {
-    for (const TemplateSpec& spec : templates::ProgramTemplates()) {
-        SCOPED_TRACE("template " + std::to_string(spec.id));
-        // The pages are child dialogs: they need a parent.
-        const bool page = (spec.style & WS_CHILD) != 0;
-        HWND host = page ? Create(IDD_SETTINGS, nullptr) : nullptr;
-        HWND dialog = Create(spec.id, host);
-        ASSERT_NE(dialog, nullptr);
-
+    ForEachTemplateWindow([](const TemplateSpec& spec, HWND dialog) {
         EXPECT_EQ(Utf8(WindowText(dialog)), Utf8(spec.caption));
         const DWORD style = static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE));
         const DWORD windowBits = spec.style & 0xFFFF0000u;
@@ -126,10 +136,7 @@ TEST_F(DialogTemplateWindowTest, EveryTemplateBuildsTheWindowTheProgramExpects) 
                 ExpectControl(dialog, child, spec.controls[index]);
             }
         EXPECT_EQ(index, spec.controls.size());
-
-        DestroyWindow(dialog);
-        if (host != nullptr) DestroyWindow(host);
-    }
+    });
 }
 
 }  // namespace
@@ -145,13 +152,7 @@ std::u16string FaceOf(const LOGFONTW& font) {
 // Shell Dlg" is mapped by the system to a TrueType face, which has it or
 // reaches it through font linking.
 TEST_F(DialogTemplateWindowTest, EveryTemplatesFontIsTheShellDialogFaceRealisedAsTrueType) {
-    for (const TemplateSpec& spec : templates::ProgramTemplates()) {
-        SCOPED_TRACE("template " + std::to_string(spec.id));
-        const bool page = (spec.style & WS_CHILD) != 0;
-        HWND host = page ? Create(IDD_SETTINGS, nullptr) : nullptr;
-        HWND dialog = Create(spec.id, host);
-        ASSERT_NE(dialog, nullptr);
-
+    ForEachTemplateWindow([](const TemplateSpec&, HWND dialog) {
         auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
         ASSERT_NE(font, nullptr);
         LOGFONTW logical{};
@@ -178,10 +179,7 @@ TEST_F(DialogTemplateWindowTest, EveryTemplatesFontIsTheShellDialogFaceRealisedA
             EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)), icon ? nullptr : font)
                 << Utf8(UpperClassName(child)) << " " << GetDlgCtrlID(child);
         }
-
-        DestroyWindow(dialog);
-        if (host != nullptr) DestroyWindow(host);
-    }
+    });
 }
 
 }  // namespace
