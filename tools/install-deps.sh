@@ -16,6 +16,8 @@ BUILD_PACKAGES=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 
 PACKAGES=("${BUILD_PACKAGES[@]}" g++ googletest libbenchmark-dev
           wine64 xvfb xauth x11-xkb-utils x11-utils x11-xserver-utils openbox tint2
           locales imagemagick
+          # Two monitors under Wine: a nested X server with two screens.
+          xserver-xephyr
           # The virtual desktop shown in a web browser, behind a password.
           x11vnc websockify novnc openssl)
 if [ "${1:-}" = release ]; then

@@ -2,7 +2,8 @@
 # The project's test command: installs what is missing (Debian, as root),
 # builds both presets and runs every suite: the simulated desktop's under
 # sanitizers, then the Windows build's under Wine on a virtual desktop, the
-# end-to-end tests with them, the release's installer and zip, and
+# end-to-end tests with them, the multi-monitor stories on a display with two
+# monitors, the release's installer and zip, and
 # tools/run.sh seen in a browser. Exits non-zero if anything failed to build
 # or pass.
 #
@@ -116,6 +117,9 @@ exe_reproducible() {
 }
 step "Vintra.exe builds reproducibly" exe_reproducible
 step "Test win64 (Wine, end-to-end)" ctest --preset win64
+# The multi-monitor stories, which the desktop above (one monitor) skips, on
+# a display with two monitors of their own (Xephyr); a skip fails here.
+step "Monitor stories on two monitors (Wine, Xephyr)" "$ROOT/tools/two-monitors.sh"
 # How long Vintra keeps its keyboard hook waiting at its busiest moments,
 # under Wine, for the record (docs/measurements.md). Reported, never asserted.
 step "Hook waits under Wine (report)" "$ROOT/tools/wine-exec.sh" build/win64/bin/vintra_e2e_hook_latency.exe 3
