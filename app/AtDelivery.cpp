@@ -4,10 +4,9 @@
 
 namespace {
 
-constexpr WCHAR kAt = 0x40;
 constexpr LPARAM kRepeatOnce = 1;
 constexpr WORD kAltScanCode = 0x38;
-// Neutral key, both [Alt]s up, "@", both down again, neutral key.
+// Neutral key, both [Alt]s up, the character, both down again, neutral key.
 constexpr UINT kMostEvents = 10;
 
 // The events of one SendInput call: the system inserts them together, and
@@ -49,7 +48,7 @@ constexpr AltKey kAltKeys[] = {{VK_LMENU, 0}, {VK_RMENU, KEYEVENTF_EXTENDEDKEY}}
 // with nothing between would be the language hotkey. It comes again after
 // [Alt] is pressed anew, or the user's own release of [Alt] would find
 // nothing since that press and activate the menu bar.
-bool TypeThroughInputQueue(bool altHeld) {
+bool TypeThroughInputQueue(WCHAR character, bool altHeld) {
     KeyEvents events;
     events.NeutralKey();
     bool held[2] = {};
@@ -57,7 +56,7 @@ bool TypeThroughInputQueue(bool altHeld) {
         held[i] = IsKeyDown(kAltKeys[i].virtualKey);
         if (held[i]) events.Key(static_cast<WORD>(kAltKeys[i].virtualKey), kAltScanCode, kAltKeys[i].flags | KEYEVENTF_KEYUP);
     }
-    events.Character(kAt);
+    events.Character(character);
     if (held[0] || held[1]) {
         for (int i = 0; i < 2; ++i)
             if (held[i]) events.Key(static_cast<WORD>(kAltKeys[i].virtualKey), kAltScanCode, kAltKeys[i].flags);
@@ -73,10 +72,10 @@ bool InForeground(HWND target) {
 
 }  // namespace
 
-void DeliverAt(HWND target, bool altHeld) {
-    if (InForeground(target) && TypeThroughInputQueue(altHeld)) return;
+void DeliverCharacter(HWND target, WCHAR character, bool altHeld) {
+    if (InForeground(target) && TypeThroughInputQueue(character, altHeld)) return;
     KeyEvents neutral;
     neutral.NeutralKey();
     neutral.Send();
-    PostMessageW(target, WM_CHAR, kAt, kRepeatOnce);
+    PostMessageW(target, WM_CHAR, character, kRepeatOnce);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr DWORD kMainRowTwo = 0x32;
 constexpr WORD kRussian = 0x0419;
 
 bool TargetUsesRussianLayout(HWND target) {
@@ -34,24 +33,27 @@ LRESULT CALLBACK HotKeyHook(int code, WPARAM message, LPARAM event) {
     const bool keyUp = message == WM_KEYUP || message == WM_SYSKEYUP;
     if (!keyDown && !keyUp) return passOn();
 
-    // The key code first: it turns away nearly every event of the desktop
-    // before any call is made.
-    if (LOBYTE(key->vkCode) != kMainRowTwo) return passOn();
+    // The key code first: one lookup turns away nearly every event of the
+    // desktop before any call is made.
+    const HiddenKey& hidden = app.hookKeys.keys[LOBYTE(key->vkCode)];
+    if (hidden.shifted == 0 && hidden.plain == 0) return passOn();
     // What the program injects itself is never the combination.
     if (key->dwExtraInfo == kOwnInputMark) return passOn();
     const HWND target = app.lastFocus;
     if (target == nullptr || !IsWindow(target)) return passOn();
-    if (!IsKeyDown(VK_SHIFT)) return passOn();
+    // [Shift] picks the character: "~" or "`" on the same key, say.
+    const WCHAR character = IsKeyDown(VK_SHIFT) ? hidden.shifted : hidden.plain;
+    if (character == 0) return passOn();
 
     const int required = app.hotKeyMode == 0 ? VK_LWIN : VK_MENU;
     const int forbidden = app.hotKeyMode == 0 ? VK_MENU : VK_LWIN;
     if (!IsKeyDown(required) || IsKeyDown(VK_CONTROL) || IsKeyDown(forbidden)) return passOn();
     if (app.ruOnly && !TargetUsesRussianLayout(target)) return passOn();
 
-    // The [2] never reaches the system, its key-up included: the target
+    // The key never reaches the system, its key-up included: the target
     // would take it for a menu key with [Alt], or run its own command.
     if (keyUp) return 1;
-    DeliverAt(target, app.hotKeyMode != 0);
+    DeliverCharacter(target, character, app.hotKeyMode != 0);
     return 1;
 }
 

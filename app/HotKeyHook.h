@@ -1,6 +1,7 @@
 // The two system hook procedures: the focus tracker remembers which window of
 // another process last got the keyboard focus; the keyboard hook recognises
-// the combination and puts "@" into that window.
+// a combination and puts its character ("@" and the enabled hidden ones)
+// into that window.
 #pragma once
 
 #include "Platform.h"

@@ -2,6 +2,7 @@
 // and the two system hooks that carry it out.
 #pragma once
 
+#include "app/HiddenCharactersOption.h"
 #include "app/MainDialog.h"
 #include "app/ProfileApp.h"
 
@@ -28,8 +29,8 @@ public:
     // says nothing: the keyboard hook goes in again, replacing the old one,
     // whenever it may have been lost (an unlock, a reconnection, a resume).
     bool ReinstallKeyboardHook();
-    // Copies "HotKey2" and "Ru" into the fields the hook reads: after loading
-    // them, and after the settings dialog's OK.
+    // Copies "HotKey2", "Ru" and "Chars" into the fields the hook reads:
+    // after loading them, and after the settings dialog's OK.
     void RefreshHookCopies();
     // The options the settings dialog edits.
     SettingsDialogOptions SettingsOptions();
@@ -44,6 +45,10 @@ public:
     // "Ru": act only while the target thread's layout is Russian.
     DefaultedCheckBoxOption ru;
     bool ruOnly = false;
+    // "Chars": the hidden characters enabled besides "@".
+    HiddenCharactersOption chars;
+    // The hook's lookup by virtual key, built from "@" and chars.
+    HiddenKeyTable hookKeys = {};
     // The window of another process that last received the keyboard focus.
     HWND lastFocus = nullptr;
 

@@ -2,10 +2,12 @@
 // program's window has the focus, the user presses keys, and that window
 // either receives the character or the keys it typed.
 #include "app/AtDelivery.h"
+#include "app/HiddenCharacters.h"
 #include "app/HotKeyHook.h"
 #include "support/ProgramFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -259,6 +261,89 @@ TEST_F(HotKeyTest, BrokenEventsArePassedOn) {
     EXPECT_EQ(AtsIn(editorWindow), 1);
     simdesk::KeyUp(VK_SHIFT);
     simdesk::KeyUp(VK_LWIN);
+}
+
+// The set as stored: parsed in any order, written in the table's.
+TEST(HiddenCharacterSetTest, ParsingKeepsKnownCharactersOnceAndFormattingUsesTheTableOrder) {
+    struct Case {
+        const char* what;
+        LPCWSTR text;
+        const char16_t* canonical;
+    };
+    const Case cases[] = {
+        {"null", nullptr, u""},
+        {"empty", TEXT(""), u""},
+        {"in order", TEXT("#$&"), u"#$&"},
+        {"reversed, all", TEXT("'][`|}{~><&^$#"), u"#$^&<>~{}|`[]'"},
+        {"repeats and strangers", TEXT("~x~@2~"), u"~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WString formatted = FormatHiddenCharacters(ParseHiddenCharacters(c.text));
+        ASSERT_TRUE(formatted.IsSet()) << "no character is an empty text, not a null one";
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(formatted.Buffer())), c.canonical);
+    }
+}
+
+// What the hook looks up by virtual key: "@" always, each enabled character
+// at its own key and [Shift] state, nothing anywhere else.
+TEST(HiddenKeyTableTest, HoldsAtAndExactlyTheEnabledCharacters) {
+    struct Case {
+        const char* what;
+        LPCWSTR enabled;
+    };
+    const Case cases[] = {{"none", TEXT("")}, {"two on one key", TEXT("~`")}, {"all", TEXT("#$^&<>~{}|`[]'")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HiddenKeyTable table;
+        // Whatever an earlier build left must go.
+        BuildHiddenKeyTable(ParseHiddenCharacters(TEXT("#$^&<>~{}|`[]'")), table);
+        BuildHiddenKeyTable(ParseHiddenCharacters(c.enabled), table);
+        HiddenKeyTable expected = {};
+        expected.keys[0x32].shifted = u'@';
+        for (LPCWSTR at = c.enabled; *at != 0; ++at)
+            for (const HiddenCharacter& hidden : kHiddenCharacters)
+                if (hidden.character == *at)
+                    (hidden.shift ? expected.keys[hidden.virtualKey].shifted : expected.keys[hidden.virtualKey].plain) =
+                        hidden.character;
+        for (int vk = 0; vk < 256; ++vk) {
+            EXPECT_EQ(table.keys[vk].shifted, expected.keys[vk].shifted) << "key " << vk;
+            EXPECT_EQ(table.keys[vk].plain, expected.keys[vk].plain) << "key " << vk;
+        }
+    }
+    // The keys the table names are the US layout's.
+    const std::pair<WCHAR, BYTE> keys[] = {{u'<', VK_OEM_COMMA}, {u'>', VK_OEM_PERIOD}, {u'~', VK_OEM_3},
+                                           {u'{', VK_OEM_4},     {u'}', VK_OEM_6},      {u'|', VK_OEM_5},
+                                           {u'`', VK_OEM_3},     {u'[', VK_OEM_4},      {u']', VK_OEM_6},
+                                           {u'\'', VK_OEM_7}};
+    for (const auto& [character, vk] : keys)
+        for (const HiddenCharacter& hidden : kHiddenCharacters)
+            if (hidden.character == character) {
+                EXPECT_EQ(hidden.virtualKey, vk) << static_cast<char>(character);
+            }
+}
+
+// A set stored by an earlier run is in force from the start.
+TEST_F(ProgramTest, StoredCharactersWorkFromTheStart) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, TEXT("Software\\Ostrelix\\Vintra\\Options\\Common"), 0, nullptr, 0,
+                              KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    const WCHAR stored[] = TEXT("`x`");
+    ASSERT_EQ(RegSetValueExW(key, TEXT("Chars"), 0, REG_SZ, reinterpret_cast<const BYTE*>(stored), sizeof(stored)),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    ASSERT_TRUE(app().InitInstance());
+    const auto editor = simdesk::StartOtherProgram("editor", simdesk::kLayoutRussian);
+    HWND window = simdesk::OpenWindow(editor);
+    simdesk::Focus(window);
+
+    simdesk::PressKeys({VK_LWIN, VK_OEM_3});
+    simdesk::PressKeys({VK_LWIN, VK_SHIFT, VK_OEM_3});
+
+    EXPECT_EQ(simdesk::CountReceived(window, WM_CHAR, u'`'), 1);
+    EXPECT_EQ(simdesk::CountReceived(window, WM_CHAR, u'~'), 0) << "\"~\" is off";
+    EXPECT_EQ(KeyMessages(window, VK_OEM_3, true), 1) << "its key passed";
 }
 
 }  // namespace

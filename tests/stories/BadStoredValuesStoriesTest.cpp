@@ -52,6 +52,10 @@ TEST_F(BadStoredValuesStory, TheProgramStartsRunsAndExitsNormally) {
         {"HotKey2 as a DWORD", u"Options\\Common", u"HotKey2", REG_DWORD, Dword(1), true, std::nullopt},
         {"Ru out of range", u"Options\\Common", u"Ru", REG_SZ, Text(u"7"), true, u"1"},
         {"Ru no number", u"Options\\Common", u"Ru", REG_SZ, Text(u"да"), true, std::nullopt},
+        // The set is stored again as the program understood it.
+        {"Chars with strangers and repeats", u"Options\\Common", u"Chars", REG_SZ, Text(u"@~x#~"), true, u"#~"},
+        {"Chars of nothing known", u"Options\\Common", u"Chars", REG_SZ, Text(u"№@"), true, std::nullopt},
+        {"Chars as a DWORD", u"Options\\Common", u"Chars", REG_DWORD, Dword(0x23), true, std::nullopt},
         {"StartMinimize out of range", u"Options\\Common", u"StartMinimize", REG_SZ, Text(u"-3"), true, u"-3"},
         {"StartMinimize huge", u"Options\\Common", u"StartMinimize", REG_SZ, Text(u"99999999999"), true,
          u"2147483647"},

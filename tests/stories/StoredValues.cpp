@@ -92,6 +92,7 @@ void ExpectStoredAsAfterANormalExit() {
     };
     const Expected values[] = {
         {u"Options\\Common", u"HotKey2", nullptr},       {u"Options\\Common", u"Ru", nullptr},
+        {u"Options\\Common", u"Chars", nullptr},
         {u"Options\\Common", u"MinimizeToTray", u"1"},   {u"Options\\Common", u"HideInTray", u"0"},
         {u"Options\\Common", u"KeepInTray", u"1"},       {u"Options\\Common", u"StartMinimize", u"2"},
         {u"Options\\Common", u"CloseMinimize", u"0"},    {u"Options\\Common", u"ConfirmExit", u"1"},

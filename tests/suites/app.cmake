@@ -17,3 +17,5 @@ vintra_test(user_stories_test SIM_ONLY SOURCES sim/UserStoriesTest.cpp LIBS GTes
 vintra_test(tray_user_stories_test SIM_ONLY SOURCES sim/TrayUserStoriesTest.cpp LIBS GTest::gtest_main)
 # The display scale, at sign-in and changed while the program runs.
 vintra_test(dpi_user_stories_test SIM_ONLY SOURCES sim/DpiUserStoriesTest.cpp LIBS GTest::gtest_main)
+# The other characters the Russian layout hides, typed as "@" is.
+vintra_test(hidden_characters_stories_test SIM_ONLY SOURCES sim/HiddenCharactersStoriesTest.cpp LIBS GTest::gtest_main)

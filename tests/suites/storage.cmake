@@ -4,6 +4,7 @@
 # control interface (broken folders, foreign files, runs of the program).
 vintra_test(storage_test
   SOURCES common/StoreBackendsTest.cpp common/RegistryStorageTest.cpp common/IniStorageTest.cpp
+          common/HiddenCharactersOptionTest.cpp
           common/NameCaseTest.cpp
           common/RegistryApiTest.cpp common/IniProfileApiTest.cpp
   LIBS GTest::gtest_main)

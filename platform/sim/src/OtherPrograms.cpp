@@ -12,9 +12,26 @@ namespace {
 
 constexpr LPARAM kPreviousDown = LPARAM{1} << 30;
 
+// The punctuation keys of the US and Russian layouts, unshifted and shifted
+// ("Keyboard: US" and "Keyboard: Russian" in Microsoft's keyboard layout
+// reference, learn.microsoft.com/globalization/windows-keyboard-layouts).
+struct PunctuationKey {
+    WPARAM virtualKey;
+    char16_t us[2];
+    char16_t russian[2];
+};
+constexpr PunctuationKey kPunctuationKeys[] = {
+    {VK_OEM_1, {u';', u':'}, {u'ж', u'Ж'}},      {VK_OEM_PLUS, {u'=', u'+'}, {u'=', u'+'}},
+    {VK_OEM_COMMA, {u',', u'<'}, {u'б', u'Б'}},  {VK_OEM_MINUS, {u'-', u'_'}, {u'-', u'_'}},
+    {VK_OEM_PERIOD, {u'.', u'>'}, {u'ю', u'Ю'}}, {VK_OEM_2, {u'/', u'?'}, {u'.', u','}},
+    {VK_OEM_3, {u'`', u'~'}, {u'ё', u'Ё'}},      {VK_OEM_4, {u'[', u'{'}, {u'х', u'Х'}},
+    {VK_OEM_5, {u'\\', u'|'}, {u'\\', u'/'}},    {VK_OEM_6, {u']', u'}'}, {u'ъ', u'Ъ'}},
+    {VK_OEM_7, {u'\'', u'"'}, {u'э', u'Э'}},
+};
+
 // What the key types in that layout. Digits follow the main row of the US
-// and Russian layouts, and so do letters; [Ctrl] types nothing, which no
-// story needs otherwise.
+// and Russian layouts, and so do letters and punctuation; [Ctrl] types
+// nothing, which no story needs otherwise.
 WCHAR TypedCharacter(WPARAM virtualKey, LPARAM keyData, DWORD layout) {
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (virtualKey == VK_PACKET) return static_cast<WCHAR>((static_cast<std::uint64_t>(keyData) >> 32) & 0xFFFF);
@@ -27,6 +44,11 @@ WCHAR TypedCharacter(WPARAM virtualKey, LPARAM keyData, DWORD layout) {
         return (isRussian ? russian : us)[virtualKey - '0'];
     }
     if (virtualKey >= 'A' && virtualKey <= 'Z') return LetterOfKey(virtualKey, shift, layout);
+    for (const PunctuationKey& key : kPunctuationKeys) {
+        if (key.virtualKey != virtualKey) continue;
+        const bool isRussian = (layout & 0xFFFF) == 0x0419;
+        return static_cast<WCHAR>((isRussian ? key.russian : key.us)[shift ? 1 : 0]);
+    }
     switch (virtualKey) {
         case VK_SPACE:
         case VK_BACK:

@@ -1,0 +1,118 @@
+// "Chars" through both backends of the settings store: what is written, what
+// a load makes of any stored text, and that the default stores nothing.
+#include "app/HiddenCharactersOption.h"
+#include "common/StorageTestSupport.h"
+#include "settings/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace storage_test;
+
+namespace {
+
+enum class Backend { Registry, Ini };
+
+constexpr WCHAR kSection[] = TEXT("Options\\Common");
+constexpr WCHAR kKey[] = TEXT("Chars");
+constexpr char16_t kMissing[] = u"<missing>";
+
+class HiddenCharactersOptionTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        RemoveTestKey();
+        place.Remove();
+        registryStore.SetRoot(WString(kTestRoot));
+        iniStore.SetProgramNames(WString(TEXT("VintraStorageTestsFirm")), WString(TEXT("Shared")));
+        iniStore.SetIniFileName(WString(TEXT("settings.ini")));
+        option.SetKey(WString(kKey));
+    }
+    void TearDown() override {
+        RemoveTestKey();
+        place.Remove();
+    }
+
+    SettingsStore& Store() { return GetParam() == Backend::Registry ? registryStore : iniStore; }
+
+    std::u16string Stored() {
+        WString text(TEXT(""));
+        if (!Store().ReadString(WString(kSection), WString(kKey), text)) return kMissing;
+        return Text(text);
+    }
+
+    // What a fresh option, holding `initial`, loads.
+    std::u16string Loaded(HiddenCharacterSet initial = 0) {
+        HiddenCharactersOption fresh;
+        fresh.SetKey(WString(kKey));
+        fresh.SetValue(initial);
+        EXPECT_TRUE(fresh.Load(&Store(), WString(kSection)));
+        return Text(FormatHiddenCharacters(fresh.GetValue()));
+    }
+
+    SettingsStore registryStore{true};
+    SettingsStore iniStore{false};
+    IniPlace place{TEXT("VintraStorageTestsFirm"), TEXT("Shared"), TEXT("settings.ini")};
+    HiddenCharactersOption option;
+};
+
+TEST_P(HiddenCharactersOptionTest, SavedSetsReadBackCanonical) {
+    struct Case {
+        const char* what;
+        LPCWSTR chosen;
+        const char16_t* stored;
+    };
+    const Case cases[] = {
+        {"one", TEXT("$"), u"$"},
+        {"chosen out of order", TEXT("&$#"), u"#$&"},
+        {"all fourteen", TEXT("'][`|}{~><&^$#"), u"#$^&<>~{}|`[]'"},
+        // An INI value in quotes loses them: one quote alone must survive.
+        {"the apostrophe alone", TEXT("'"), u"'"},
+        {"the brackets an INI file uses for sections", TEXT("[]"), u"[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        option.SetValue(ParseHiddenCharacters(c.chosen));
+        ASSERT_TRUE(option.Save(&Store(), WString(kSection)));
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_EQ(Loaded(), c.stored);
+    }
+}
+
+TEST_P(HiddenCharactersOptionTest, TheEmptySetStoresNothing) {
+    option.SetValue(ParseHiddenCharacters(TEXT("#")));
+    ASSERT_TRUE(option.Save(&Store(), WString(kSection)));
+    option.SetValue(0);
+    EXPECT_TRUE(option.Save(&Store(), WString(kSection)));
+    EXPECT_EQ(Stored(), kMissing);
+    EXPECT_EQ(Loaded(ParseHiddenCharacters(TEXT("~"))), u"~") << "nothing stored keeps what the option holds";
+}
+
+TEST_P(HiddenCharactersOptionTest, LoadingIgnoresUnknownCharactersAndRepeats) {
+    struct Case {
+        const char* what;
+        LPCWSTR stored;
+        const char16_t* loaded;
+        // An INI file's empty value reads as no value: the set held stays.
+        const char16_t* loadedFromIni;
+    };
+    const Case cases[] = {
+        {"canonical", TEXT("#$&"), u"#$&", u"#$&"},
+        {"out of order", TEXT("]#"), u"#]", u"#]"},
+        {"repeats", TEXT("##$#"), u"#$", u"#$"},
+        {"\"@\" and letters are not in the set", TEXT("@a#Z"), u"#", u"#"},
+        {"nothing known", TEXT("abc@%"), u"", u""},
+        {"what the Russian layout types on those keys", TEXT("\x0451\x0445\x044A\x044D"), u"", u""},
+        {"empty text", TEXT(""), u"", u"~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Store().WriteString(WString(kSection), WString(kKey), WString(c.stored)));
+        EXPECT_EQ(Loaded(ParseHiddenCharacters(TEXT("~"))), GetParam() == Backend::Ini ? c.loadedFromIni : c.loaded);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, HiddenCharactersOptionTest, ::testing::Values(Backend::Registry, Backend::Ini),
+                         [](const ::testing::TestParamInfo<Backend>& backend) {
+                             return backend.param == Backend::Registry ? "Registry" : "Ini";
+                         });
+
+}  // namespace
