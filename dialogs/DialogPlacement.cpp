@@ -1,6 +1,6 @@
 #include "dialogs/DialogPlacement.h"
 
-#include <algorithm>
+#include "settings/WindowPlacement.h"
 
 namespace {
 
@@ -32,15 +32,13 @@ void PlaceOnWorkArea(HWND dialog) {
     const bool ownerAway = owner == nullptr || !IsWindowVisible(owner) || IsIconic(owner);
     RECT workArea = {};
     if (!WorkAreaFor(owner, ownerAway, workArea)) return;
-    LONG left = rect.left;
-    LONG top = rect.top;
+    RECT wanted = rect;
     if (ownerAway) {
-        left = workArea.left + (workArea.right - workArea.left - width) / 2;
-        top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+        const LONG left = workArea.left + (workArea.right - workArea.left - width) / 2;
+        const LONG top = workArea.top + (workArea.bottom - workArea.top - height) / 2;
+        SetRect(&wanted, left, top, left + width, top + height);
     }
-    // Larger than the work area: its top-left corner stays on it.
-    left = std::clamp(left, workArea.left, std::max(workArea.left, workArea.right - width));
-    top = std::clamp(top, workArea.top, std::max(workArea.top, workArea.bottom - height));
-    if (left != rect.left || top != rect.top)
-        SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT placed = MovedOnto(wanted, workArea);
+    if (placed.left != rect.left || placed.top != rect.top)
+        SetWindowPos(dialog, nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -13,10 +13,6 @@ namespace {
 const WCHAR* const topmostKey = TEXT("topmost");
 const WCHAR* const placementKey = TEXT("plmnt");
 
-LONG KeptBetween(LONG start, LONG length, LONG low, LONG high) {
-    return std::clamp(start, low, std::max(low, high - length));
-}
-
 // The monitor a window was saved on may be gone (a laptop taken off its
 // dock) or smaller now. The system moves only a window that would be wholly
 // off the screen, and leaves one that hangs off an edge; so the saved
@@ -32,12 +28,9 @@ void KeepOnAMonitor(RECT& normal) {
     if (!GetMonitorInfoW(MonitorFromRect(&normal, MONITOR_DEFAULTTONEAREST), &info)) return;
     const LONG dx = info.rcWork.left - info.rcMonitor.left;
     const LONG dy = info.rcWork.top - info.rcMonitor.top;
-    const LONG width = normal.right - normal.left;
-    const LONG height = normal.bottom - normal.top;
-    // Larger than the work area: its top-left corner stays on it.
-    const LONG left = KeptBetween(normal.left + dx, width, info.rcWork.left, info.rcWork.right) - dx;
-    const LONG top = KeptBetween(normal.top + dy, height, info.rcWork.top, info.rcWork.bottom) - dy;
-    SetRect(&normal, left, top, left + width, top + height);
+    const RECT onScreen{normal.left + dx, normal.top + dy, normal.right + dx, normal.bottom + dy};
+    const RECT moved = MovedOnto(onScreen, info.rcWork);
+    SetRect(&normal, moved.left - dx, moved.top - dy, moved.right - dx, moved.bottom - dy);
 }
 
 }  // namespace
@@ -100,4 +93,12 @@ BOOL ScreenRectToClient(HWND window, RECT* rect) {
     const BOOL converted = ScreenToClient(window, &bottomRight);
     SetRect(rect, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
     return converted;
+}
+
+RECT MovedOnto(const RECT& rect, const RECT& area) {
+    const LONG width = rect.right - rect.left;
+    const LONG height = rect.bottom - rect.top;
+    const LONG left = std::clamp(rect.left, area.left, std::max(area.left, area.right - width));
+    const LONG top = std::clamp(rect.top, area.top, std::max(area.top, area.bottom - height));
+    return RECT{left, top, left + width, top + height};
 }

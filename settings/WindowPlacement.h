@@ -1,7 +1,7 @@
 // Where a window was and whether it stayed on top, kept under a section of
 // the settings store: "topmost" (1, present only for a topmost window) and
 // "plmnt" (the WINDOWPLACEMENT block as GetWindowPlacement gives it). Beside
-// them two small window functions the windows of the program share.
+// them three small window functions the windows of the program share.
 #pragma once
 
 #include "Platform.h"
@@ -23,3 +23,6 @@ bool RestoreFromMinimized(HWND window);
 // Screen to client coordinates of the window, both corners; the result of
 // the second conversion.
 BOOL ScreenRectToClient(HWND window, RECT* rect);
+// `rect` moved, keeping its size, just far enough to lie wholly on `area`;
+// one larger than the area keeps its top-left corner on it.
+RECT MovedOnto(const RECT& rect, const RECT& area);
