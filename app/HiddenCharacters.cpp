@@ -2,6 +2,10 @@
 
 namespace {
 
+bool Contains(HiddenCharacterSet set, int index) {
+    return (set & (HiddenCharacterSet{1} << index)) != 0;
+}
+
 void Place(const HiddenCharacter& entry, HiddenKeyTable& table) {
     HiddenKey& key = table.keys[entry.virtualKey];
     (entry.shift ? key.shifted : key.plain) = entry.character;
@@ -21,7 +25,7 @@ WString FormatHiddenCharacters(HiddenCharacterSet set) {
     WCHAR text[kHiddenCharacterCount + 1] = {};
     int length = 0;
     for (int i = 0; i < kHiddenCharacterCount; ++i)
-        if ((set & (HiddenCharacterSet{1} << i)) != 0) text[length++] = kHiddenCharacters[i].character;
+        if (Contains(set, i)) text[length++] = kHiddenCharacters[i].character;
     return WString(text);
 }
 
@@ -29,5 +33,5 @@ void BuildHiddenKeyTable(HiddenCharacterSet set, HiddenKeyTable& table) {
     table = HiddenKeyTable{};
     Place(kAtCharacter, table);
     for (int i = 0; i < kHiddenCharacterCount; ++i)
-        if ((set & (HiddenCharacterSet{1} << i)) != 0) Place(kHiddenCharacters[i], table);
+        if (Contains(set, i)) Place(kHiddenCharacters[i], table);
 }
