@@ -1,8 +1,7 @@
 // "Chars" through both backends of the settings store: what is written, what
 // a load makes of any stored text, and that the default stores nothing.
 #include "app/HiddenCharactersOption.h"
-#include "common/StorageTestSupport.h"
-#include "settings/SettingsStore.h"
+#include "common/BothBackendsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +9,16 @@ using namespace storage_test;
 
 namespace {
 
-enum class Backend { Registry, Ini };
-
 constexpr WCHAR kSection[] = TEXT("Options\\Common");
 constexpr WCHAR kKey[] = TEXT("Chars");
 constexpr char16_t kMissing[] = u"<missing>";
 
-class HiddenCharactersOptionTest : public ::testing::TestWithParam<Backend> {
+class HiddenCharactersOptionTest : public BothBackendsTest {
 protected:
     void SetUp() override {
-        RemoveTestKey();
-        place.Remove();
-        registryStore.SetRoot(WString(kTestRoot));
-        iniStore.SetProgramNames(WString(TEXT("VintraStorageTestsFirm")), WString(TEXT("Shared")));
-        iniStore.SetIniFileName(WString(TEXT("settings.ini")));
+        BothBackendsTest::SetUp();
         option.SetKey(WString(kKey));
     }
-    void TearDown() override {
-        RemoveTestKey();
-        place.Remove();
-    }
-
-    SettingsStore& Store() { return GetParam() == Backend::Registry ? registryStore : iniStore; }
 
     std::u16string Stored() {
         WString text(TEXT(""));
@@ -48,9 +35,6 @@ protected:
         return Text(FormatHiddenCharacters(fresh.GetValue()));
     }
 
-    SettingsStore registryStore{true};
-    SettingsStore iniStore{false};
-    IniPlace place{TEXT("VintraStorageTestsFirm"), TEXT("Shared"), TEXT("settings.ini")};
     HiddenCharactersOption option;
 };
 
@@ -106,13 +90,11 @@ TEST_P(HiddenCharactersOptionTest, LoadingIgnoresUnknownCharactersAndRepeats) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Store().WriteString(WString(kSection), WString(kKey), WString(c.stored)));
-        EXPECT_EQ(Loaded(ParseHiddenCharacters(TEXT("~"))), GetParam() == Backend::Ini ? c.loadedFromIni : c.loaded);
+        EXPECT_EQ(Loaded(ParseHiddenCharacters(TEXT("~"))), OnRegistry() ? c.loaded : c.loadedFromIni);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HiddenCharactersOptionTest, ::testing::Values(Backend::Registry, Backend::Ini),
-                         [](const ::testing::TestParamInfo<Backend>& backend) {
-                             return backend.param == Backend::Registry ? "Registry" : "Ini";
-                         });
+                         BackendName);
 
 }  // namespace

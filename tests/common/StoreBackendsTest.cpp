@@ -1,8 +1,7 @@
 // What the settings store promises whichever backend it uses: one table of
 // cases run against the registry and against an INI file, with a column
 // wherever the two differ by design.
-#include "common/StorageTestSupport.h"
-#include "settings/SettingsStore.h"
+#include "common/BothBackendsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,28 +11,11 @@ using namespace storage_test;
 
 namespace {
 
-enum class Backend { Registry, Ini };
-
 // The text a read gives, or "<missing>" when it fails.
 constexpr char16_t kMissing[] = u"<missing>";
 
-class StoreBackendsTest : public ::testing::TestWithParam<Backend> {
+class StoreBackendsTest : public BothBackendsTest {
 protected:
-    void SetUp() override {
-        RemoveTestKey();
-        place.Remove();
-        registryStore.SetRoot(WString(kTestRoot));
-        iniStore.SetProgramNames(WString(TEXT("VintraStorageTestsFirm")), WString(TEXT("Shared")));
-        iniStore.SetIniFileName(WString(TEXT("settings.ini")));
-    }
-    void TearDown() override {
-        RemoveTestKey();
-        place.Remove();
-    }
-
-    bool OnRegistry() const { return GetParam() == Backend::Registry; }
-    SettingsStore& Store() { return OnRegistry() ? registryStore : iniStore; }
-
     // The stored text, or kMissing. A failed read keeps the output with the
     // registry and empties it with an INI file.
     std::u16string Read(LPCWSTR section, LPCWSTR key) {
@@ -52,10 +34,6 @@ protected:
         GetPrivateProfileStringW(section, key, TEXT("\x1"), buffer, 16, place.file.Buffer());
         return !(buffer[0] == 1 && buffer[1] == 0);
     }
-
-    SettingsStore registryStore{true};
-    SettingsStore iniStore{false};
-    IniPlace place{TEXT("VintraStorageTestsFirm"), TEXT("Shared"), TEXT("settings.ini")};
 };
 
 TEST_P(StoreBackendsTest, ValuesReadBackAsTheyWereWritten) {
@@ -219,8 +197,6 @@ TEST(SettingsStorePlaceholdersTest, ExpandInListOrderAfterRemovalsAndReAdds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoreBackendsTest, ::testing::Values(Backend::Registry, Backend::Ini),
-                         [](const ::testing::TestParamInfo<Backend>& backend) {
-                             return backend.param == Backend::Registry ? "Registry" : "Ini";
-                         });
+                         BackendName);
 
 }  // namespace
