@@ -2,7 +2,7 @@
 // and the two system hooks that carry it out.
 #pragma once
 
-#include "app/HiddenCharactersOption.h"
+#include "options/HiddenCharactersOption.h"
 #include "app/MainDialog.h"
 #include "app/ProfileApp.h"
 
@@ -32,6 +32,10 @@ public:
     // Copies "HotKey2", "Ru" and "Chars" into the fields the hook reads:
     // after loading them, and after the settings dialog's OK.
     void RefreshHookCopies();
+    // Rebuilds the hook's table from "Chars" alone: the characters follow
+    // the boxes of the settings at once, so a user can try one out in
+    // another program before pressing OK, and Cancel takes it back.
+    void FollowCharacters();
     // The options the settings dialog edits.
     SettingsDialogOptions SettingsOptions();
 

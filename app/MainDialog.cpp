@@ -192,7 +192,8 @@ bool MainDialog::ConfirmExit() {
 namespace {
 
 // The settings of the running program: OK puts the Startup shortcut in line
-// with the box and gives the hook the new combination at once.
+// with the box and gives the hook the new combination at once; the hidden
+// characters follow their boxes while the dialog is open.
 class ProgramSettingsDialog final : public SettingsDialog {
 public:
     using SettingsDialog::SettingsDialog;
@@ -203,6 +204,7 @@ protected:
         app.ApplyAutostart();
         app.RefreshHookCopies();
     }
+    void OnEdited() override { TheApp().FollowCharacters(); }
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The four kinds of control an option can be bound to: a two-state check box
+// The five kinds of control an option can be bound to: a two-state check box
 // (bool), a three-state check box (int 0, 1, 2), a group of auto radio
-// buttons (the index of the checked one) and an edit (text). The storage
+// buttons (the index of the checked one), an edit (text) and a row of check
+// boxes with consecutive identifiers (a set of bits, one per box). The storage
 // face is the template argument, so a stored and an unstored option of one
 // kind share the binding.
 #pragma once
@@ -9,6 +10,8 @@
 #include "options/ButtonControls.h"
 #include "options/EditControl.h"
 #include "settings/WString.h"
+
+#include <cstdint>
 
 // Any command from the box re-reads it, whatever its notification code.
 template <class Storage, typename T>
@@ -81,4 +84,36 @@ public:
         ShowEditText(this->LiveControl(), value.IsSet() ? value : this->current);
     }
     WString ReadControl() override { return ReadEditText(this->LiveControl()); }
+};
+
+// Bit i is the box `controlId + i`. Bits past the last box are kept as they
+// are: the boxes cannot show them, and a click changes only what they show.
+template <class Storage, int BoxCount>
+class BoundCheckBoxSet : public BoundOption<Storage, std::uint32_t> {
+    static_assert(BoxCount > 0 && BoxCount <= 32, "one bit per box");
+
+public:
+    int HandleCommand(HWND /*window*/, WPARAM wParam, LPARAM /*lParam*/) override {
+        const int id = LOWORD(wParam);
+        if (id < this->controlId || id >= this->controlId + BoxCount) return 0;
+        this->SetValue(ReadControl());
+        return 1;
+    }
+    void OnChanged(const std::uint32_t& /*value*/) override {
+        if (this->LiveControl() == nullptr) return;
+        for (int i = 0; i < BoxCount; ++i)
+            ShowCheckState(Box(i), (this->current & Bit(i)) != 0 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    std::uint32_t ReadControl() override {
+        if (this->LiveControl() == nullptr) return 0;
+        std::uint32_t set = this->current & ~BoxBits();
+        for (int i = 0; i < BoxCount; ++i)
+            if (ReadCheckState(Box(i)) == BST_CHECKED) set |= Bit(i);
+        return set;
+    }
+
+private:
+    static constexpr std::uint32_t Bit(int i) { return std::uint32_t{1} << i; }
+    static constexpr std::uint32_t BoxBits() { return BoxCount == 32 ? ~std::uint32_t{0} : Bit(BoxCount) - 1; }
+    HWND Box(int i) const { return GetDlgItem(this->dialogWindow, this->controlId + i); }
 };

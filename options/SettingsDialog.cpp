@@ -117,18 +117,21 @@ void SettingsDialog::LeaveOutTabs(RECT& area) {
 void SettingsDialog::AddTabs() {
     InsertTab(tabControl, programTab, TEXT("Программа"));
     InsertTab(tabControl, generalTab, TEXT("Общие"));
+    InsertTab(tabControl, charactersTab, TEXT("Символы"));
 }
 
 void SettingsDialog::CreatePages(const RECT& area) {
     ShowWindow(programPage.Create(ProgramPage::templateId, window), SW_SHOW);
     ShowWindow(generalPage.Create(GeneralPage::templateId, window), SW_HIDE);
+    ShowWindow(charactersPage.Create(CharactersPage::templateId, window), SW_HIDE);
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    for (Dialog* page : {static_cast<Dialog*>(&programPage), static_cast<Dialog*>(&generalPage)})
+    for (Dialog* page : {static_cast<Dialog*>(&programPage), static_cast<Dialog*>(&generalPage),
+                         static_cast<Dialog*>(&charactersPage)})
         SetWindowPos(page->Handle(), nullptr, area.left, area.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Both pages use 1004 and 1005, so each binding is given the page that holds
+// Two pages use 1004 and 1005, so each binding is given the page that holds
 // its control.
 void SettingsDialog::BindOptions() {
     HWND program = programPage.Handle();
@@ -138,6 +141,7 @@ void SettingsDialog::BindOptions() {
     bindings.Add(general, &options.autostart, GeneralPage::autostartControl);
     bindings.Add(general, &options.startMinimize, GeneralPage::startMinimizeControl);
     bindings.Add(general, &options.minimizeToTray, GeneralPage::minimizeToTrayControl);
+    bindings.Add(charactersPage.Handle(), &options.chars, CharactersPage::firstBoxControl);
 }
 
 INT_PTR SettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -145,7 +149,10 @@ INT_PTR SettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     // dialog open (the base ends it only on a plain click); detaching or
     // reverting the options then would leave the user editing controls that
     // no longer change anything.
-    if (IsEndingCommand(wParam) || !LooksLikeEndingCommand(wParam)) bindings.DispatchCommand(window, wParam, lParam);
+    if (IsEndingCommand(wParam) || !LooksLikeEndingCommand(wParam)) {
+        bindings.DispatchCommand(window, wParam, lParam);
+        OnEdited();
+    }
     if (wParam == IDOK) OnConfirmed();
     return Dialog::OnCommand(wParam, lParam);
 }
@@ -166,9 +173,13 @@ INT_PTR SettingsDialog::OnNotify(int controlId, NMHDR* header) {
 void SettingsDialog::OnDestroy() {
     // After OK or Cancel the list is empty already. A dialog ended any other
     // way (EndDialog from elsewhere, its owner destroyed) gives the options
-    // back as Cancel does: the keyboard hook's copies were never updated,
-    // and no option may stay bound to controls that are about to die.
-    bindings.DispatchCommand(window, IDCANCEL, 0);
+    // back as Cancel does: the keyboard hook's copies of the combination were
+    // never updated, what follows the options at once follows them back, and
+    // no option may stay bound to controls that are about to die.
+    if (bindings.Count() > 0) {
+        bindings.DispatchCommand(window, IDCANCEL, 0);
+        OnEdited();
+    }
     if (pageKeys != nullptr) UnhookWindowsHookEx(pageKeys);
     pageKeys = nullptr;
     if (pageKeysDialog == this) pageKeysDialog = nullptr;
@@ -207,5 +218,6 @@ Dialog* SettingsDialog::PageOfTab(int tab) {
     Dialog* page = nullptr;
     if (tab == programTab) page = &programPage;
     else if (tab == generalTab) page = &generalPage;
+    else if (tab == charactersTab) page = &charactersPage;
     return page != nullptr && page->Handle() != nullptr ? page : nullptr;
 }

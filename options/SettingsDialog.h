@@ -1,13 +1,15 @@
-// "Настройки": a tab control with the pages "Программа" and "Общие", whose
-// controls edit five options. Every click changes its option at once; OK
-// keeps the values, Cancel (the button, Esc or the close box) restores the
-// ones the dialog opened with. The options belong to the caller; what depends
-// on the new values (the Startup shortcut, the hook's copies) follows in
-// OnConfirmed, as OK is pressed.
+// "Настройки": a tab control with the pages "Программа", "Общие" and
+// "Символы", whose controls edit six options. Every click changes its option
+// at once; OK keeps the values, Cancel (the button, Esc or the close box)
+// restores the ones the dialog opened with. The options belong to the caller; what depends
+// on the new values follows in OnConfirmed, as OK is pressed (the Startup
+// shortcut, the hook's copies of the combination), or in OnEdited, at once
+// (what the user may try out before deciding).
 #pragma once
 
 #include "dialogs/Dialog.h"
 #include "options/ControlBindingList.h"
+#include "options/HiddenCharactersOption.h"
 #include "options/OptionKinds.h"
 #include "options/SettingsPages.h"
 
@@ -19,6 +21,7 @@ struct SettingsDialogOptions {
     CheckBoxOption& autostart;
     TriStateOption& startMinimize;
     CheckBoxOption& minimizeToTray;
+    HiddenCharactersOption& chars;
 };
 
 class SettingsDialog : public Dialog {
@@ -27,6 +30,7 @@ public:
     static constexpr int tabControlId = 1002;
     static constexpr int programTab = 0;
     static constexpr int generalTab = 1;
+    static constexpr int charactersTab = 2;
 
     explicit SettingsDialog(const SettingsDialogOptions& options);
     // A dialog that ended without OK or Cancel has already given its options
@@ -46,6 +50,7 @@ public:
     HWND tabControl = nullptr;
     GeneralPage generalPage;
     ProgramPage programPage;
+    CharactersPage charactersPage;
     ControlBindingList bindings;
 
 protected:
@@ -54,6 +59,9 @@ protected:
     // this one (a message box) would hold the run back after the dialog had
     // gone from the screen.
     virtual void OnConfirmed() {}
+    // The options may hold other values now: a control changed one, or
+    // Cancel (or an end without OK) gave back the values from the opening.
+    virtual void OnEdited() {}
 
 private:
     // The tab control's display area without its tabs, in client

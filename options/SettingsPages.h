@@ -1,4 +1,4 @@
-// The two pages of the settings dialog: child dialogs laid over its tab
+// The pages of the settings dialog: child dialogs laid over its tab
 // control. The options are bound in the settings dialog, so a page hands the
 // commands of its controls up to it; notifications stay with the page.
 #pragma once
@@ -30,4 +30,12 @@ public:
     static constexpr int hotKeyControl = 1004;
     static constexpr int hotKeyAltControl = 1005;
     static constexpr int russianOnlyControl = 1006;
+};
+
+// "Символы": one box per hidden character, in the order the set stores them
+// (options/HiddenCharacters.h); the identifiers run on from the first.
+class CharactersPage : public SettingsPage {
+public:
+    static constexpr UINT templateId = 108;
+    static constexpr int firstBoxControl = 1010;
 };

@@ -13,6 +13,7 @@
 #define IDD_SETTINGS 104
 #define IDD_PAGE_GENERAL 106
 #define IDD_PAGE_PROGRAM 107
+#define IDD_PAGE_CHARACTERS 108
 #define IDD_AGREEMENT 109
 
 // Controls without an identifier of their own.
@@ -36,6 +37,22 @@
 #define IDC_PROGRAM_HOTKEY_WIN 1004
 #define IDC_PROGRAM_HOTKEY_ALT 1005
 #define IDC_PROGRAM_RUSSIAN_ONLY 1006
+// Page "Символы": one box per hidden character, with consecutive identifiers
+// in the order the characters are stored: # $ ^ & < > ~ { } | ` [ ] '.
+#define IDC_CHARACTER_HASH 1010
+#define IDC_CHARACTER_DOLLAR 1011
+#define IDC_CHARACTER_CARET 1012
+#define IDC_CHARACTER_AMPERSAND 1013
+#define IDC_CHARACTER_LESS 1014
+#define IDC_CHARACTER_GREATER 1015
+#define IDC_CHARACTER_TILDE 1016
+#define IDC_CHARACTER_LEFT_BRACE 1017
+#define IDC_CHARACTER_RIGHT_BRACE 1018
+#define IDC_CHARACTER_BAR 1019
+#define IDC_CHARACTER_BACKTICK 1020
+#define IDC_CHARACTER_LEFT_BRACKET 1021
+#define IDC_CHARACTER_RIGHT_BRACKET 1022
+#define IDC_CHARACTER_APOSTROPHE 1023
 
 // Agreement dialog.
 #define IDC_AGREEMENT_ACCEPT 1091

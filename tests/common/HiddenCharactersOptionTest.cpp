@@ -1,6 +1,6 @@
 // "Chars" through both backends of the settings store: what is written, what
 // a load makes of any stored text, and that the default stores nothing.
-#include "app/HiddenCharactersOption.h"
+#include "options/HiddenCharactersOption.h"
 #include "common/BothBackendsFixture.h"
 
 #include <gtest/gtest.h>

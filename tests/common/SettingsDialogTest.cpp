@@ -1,5 +1,5 @@
-// "Настройки": the tabs and pages, the five options shown in the controls of
-// both pages and changed by them, and what OK and the ways of cancelling do
+// "Настройки": the tabs and pages, the six options shown in the controls of
+// the three pages and changed by them, and what OK and the ways of cancelling do
 // with the values. Acts from a timer while the dialog's own loop runs, so the
 // same suite judges the simulated desktop and the platform.
 #include "common/ModalScript.h"
@@ -15,30 +15,44 @@
 
 namespace {
 
-// The five options the dialog edits.
+// The six options the dialog edits.
 struct Values {
     int hotKey2;
     bool ru;
     bool autostart;
     int startMinimize;
     bool minimizeToTray;
+    HiddenCharacterSet chars;
 
     bool operator==(const Values&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Values& v) {
     return out << "{HotKey2 " << v.hotKey2 << ", Ru " << v.ru << ", autostart " << v.autostart << ", StartMinimize "
-               << v.startMinimize << ", MinimizeToTray " << v.minimizeToTray << "}";
+               << v.startMinimize << ", MinimizeToTray " << v.minimizeToTray << ", Chars \""
+               << Narrow(FormatHiddenCharacters(v.chars)) << "\"}";
 }
 
 Values Current() {
     InserterApp& app = TheApp();
     return Values{app.hotKey2.GetValue(), app.ru.GetValue(), app.autostart.GetValue(), app.startMinimize.GetValue(),
-                  app.minimizeToTray.GetValue()};
+                  app.minimizeToTray.GetValue(), app.chars.GetValue()};
 }
 
 // What a freshly constructed application object holds before any load.
-const Values fresh{0, false, true, 2, true};
+const Values fresh{0, false, true, 2, true, 0};
+
+HiddenCharacterSet Chars(LPCWSTR text) {
+    return ParseHiddenCharacters(text);
+}
+
+// The box of a character on the page "Символы".
+int BoxOf(WCHAR character) {
+    for (int i = 0; i < kHiddenCharacterCount; ++i)
+        if (kHiddenCharacters[i].character == character) return CharactersPage::firstBoxControl + i;
+    ADD_FAILURE() << "no box for " << static_cast<int>(character);
+    return 0;
+}
 
 std::u16string TabText(HWND tabs, int index) {
     WCHAR buffer[64] = {};
@@ -82,6 +96,11 @@ protected:
     static HWND Tabs(SettingsDialog& dialog) { return GetDlgItem(dialog.Handle(), SettingsDialog::tabControlId); }
     static HWND Program(SettingsDialog& dialog) { return dialog.programPage.Handle(); }
     static HWND General(SettingsDialog& dialog) { return dialog.generalPage.Handle(); }
+    static HWND Characters(SettingsDialog& dialog) { return dialog.charactersPage.Handle(); }
+    static HWND PageOf(SettingsDialog& dialog, int tab) {
+        if (tab == SettingsDialog::programTab) return Program(dialog);
+        return tab == SettingsDialog::generalTab ? General(dialog) : Characters(dialog);
+    }
     // The tab control tells the dialog as it does when the user picks a tab.
     static void ChooseTab(SettingsDialog& dialog, int tab) {
         SendMessageW(Tabs(dialog), TCM_SETCURFOCUS, static_cast<WPARAM>(tab), 0);
@@ -98,12 +117,14 @@ TEST_F(SettingsDialogTest, OpensOnTheProgramPageShowingTheOptions) {
         EXPECT_EQ(WindowText(dialog.Handle()), u"Настройки");
         HWND tabs = Tabs(dialog);
         EXPECT_EQ(dialog.tabControl, tabs);
-        ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
+        ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 3);
         EXPECT_EQ(TabText(tabs, 0), u"Программа");
         EXPECT_EQ(TabText(tabs, 1), u"Общие");
+        EXPECT_EQ(TabText(tabs, 2), u"Символы");
         EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
         EXPECT_TRUE(Shown(Program(dialog)));
         EXPECT_FALSE(Shown(General(dialog)));
+        EXPECT_FALSE(Shown(Characters(dialog)));
 
         struct Shown {
             const char* what;
@@ -120,7 +141,9 @@ TEST_F(SettingsDialogTest, OpensOnTheProgramPageShowingTheOptions) {
             {"MinimizeToTray", General(dialog), GeneralPage::minimizeToTrayControl, BST_CHECKED},
         };
         for (const Shown& s : shown) EXPECT_EQ(Check(s.page, s.id), s.check) << s.what;
-        EXPECT_EQ(dialog.bindings.Count(), 5);
+        for (int i = 0; i < kHiddenCharacterCount; ++i)
+            EXPECT_EQ(Check(Characters(dialog), CharactersPage::firstBoxControl + i), BST_UNCHECKED) << i;
+        EXPECT_EQ(dialog.bindings.Count(), 6);
 
         smallIcon = reinterpret_cast<HICON>(SendMessageW(dialog.Handle(), WM_GETICON, ICON_SMALL, 0));
         EXPECT_NE(smallIcon, nullptr);
@@ -140,7 +163,7 @@ TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderThe
         RECT firstTab = {};
         ASSERT_TRUE(SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstTab)));
         MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&firstTab), 2);
-        for (HWND page : {Program(dialog), General(dialog)}) {
+        for (HWND page : {Program(dialog), General(dialog), Characters(dialog)}) {
             EXPECT_EQ(GetParent(page), dialog.Handle());
             const RECT area = ScreenRect(page);
             EXPECT_GE(area.left, control.left);
@@ -151,9 +174,11 @@ TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderThe
             EXPECT_GT(area.bottom - area.top, 0);
         }
         const RECT program = ScreenRect(Program(dialog));
-        const RECT general = ScreenRect(General(dialog));
-        EXPECT_TRUE(program.left == general.left && program.top == general.top && program.right == general.right &&
-                    program.bottom == general.bottom);
+        for (HWND other : {General(dialog), Characters(dialog)}) {
+            const RECT area = ScreenRect(other);
+            EXPECT_TRUE(program.left == area.left && program.top == area.top && program.right == area.right &&
+                        program.bottom == area.bottom);
+        }
 
         // Top to bottom: the buttons, the pages, the tab control.
         HWND top = GetWindow(dialog.Handle(), GW_CHILD);
@@ -170,7 +195,7 @@ TEST_F(SettingsDialogTest, ThePagesLieInsideTheTabControlBelowItsTabsAndUnderThe
 TEST_F(SettingsDialogTest, ThePagesAreThemedControlParents) {
     SettingsDialog dialog(TheApp().SettingsOptions());
     ModalScript::Run(dialog, SettingsDialog::templateId, {[&] {
-        for (HWND page : {Program(dialog), General(dialog)}) {
+        for (HWND page : {Program(dialog), General(dialog), Characters(dialog)}) {
             EXPECT_NE(GetWindowLongW(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0);
             EXPECT_TRUE(IsThemeDialogTextureEnabled(page));
         }
@@ -192,6 +217,17 @@ TEST_F(SettingsDialogTest, ChoosingATabShowsItsPageAndHidesTheOther) {
         [&] {
             EXPECT_TRUE(Shown(Program(dialog)));
             EXPECT_FALSE(Shown(General(dialog)));
+            ChooseTab(dialog, SettingsDialog::charactersTab);
+        },
+        [&] {
+            EXPECT_TRUE(Shown(Characters(dialog)));
+            EXPECT_FALSE(Shown(Program(dialog)));
+            EXPECT_FALSE(Shown(General(dialog)));
+            ChooseTab(dialog, SettingsDialog::programTab);
+        },
+        [&] {
+            EXPECT_TRUE(Shown(Program(dialog)));
+            EXPECT_FALSE(Shown(Characters(dialog)));
             // Without a current tab there is no page to hide or show.
             SendMessageW(Tabs(dialog), TCM_DELETEALLITEMS, 0, 0);
             ASSERT_EQ(SendMessageW(Tabs(dialog), TCM_GETCURSEL, 0, 0), -1);
@@ -229,6 +265,10 @@ TEST_F(SettingsDialogTest, EachControlChangesOnlyItsOwnOption) {
          SettingsDialog::generalTab, GeneralPage::startMinimizeControl, [](Values& v) { v.startMinimize = 0; }},
         {"MinimizeToTray: the [Alt] button on the other page's 1005 stays clear", SettingsDialog::generalTab,
          GeneralPage::minimizeToTrayControl, [](Values& v) { v.minimizeToTray = false; }},
+        {"the first character box: #", SettingsDialog::charactersTab, BoxOf(u'#'),
+         [](Values& v) { v.chars = Chars(TEXT("#")); }},
+        {"the last character box: '", SettingsDialog::charactersTab, BoxOf(u'\''),
+         [](Values& v) { v.chars = Chars(TEXT("'")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,7 +279,7 @@ TEST_F(SettingsDialogTest, EachControlChangesOnlyItsOwnOption) {
         const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
             [&] { ChooseTab(dialog, c.tab); },
             [&] {
-                HWND page = c.tab == SettingsDialog::programTab ? Program(dialog) : General(dialog);
+                HWND page = PageOf(dialog, c.tab);
                 ASSERT_TRUE(Shown(page));
                 Click(page, c.id);
             },
@@ -273,7 +313,7 @@ TEST_F(SettingsDialogTest, OkKeepsTheNewValuesAndEveryOtherWayOutRestoresThem) {
         {"Esc", false, WM_KEYDOWN, VK_ESCAPE, IDCANCEL},
         {"the close box", true, WM_SYSCOMMAND, SC_CLOSE, IDCANCEL},
     };
-    const Values changed{1, true, false, 0, false};
+    const Values changed{1, true, false, 0, false, Chars(TEXT("$`"))};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::destroy_at(&theApp);
@@ -290,6 +330,11 @@ TEST_F(SettingsDialogTest, OkKeepsTheNewValuesAndEveryOtherWayOutRestoresThem) {
                 for (int id : {GeneralPage::autostartControl, GeneralPage::startMinimizeControl,
                                GeneralPage::minimizeToTrayControl})
                     Click(General(dialog), id);
+                ChooseTab(dialog, SettingsDialog::charactersTab);
+            },
+            [&] {
+                Click(Characters(dialog), BoxOf(u'$'));
+                Click(Characters(dialog), BoxOf(u'`'));
                 EXPECT_EQ(Current(), changed);
                 HWND target = c.toDialog ? dialog.Handle() : GetFocus();
                 ASSERT_NE(target, nullptr);
@@ -305,6 +350,42 @@ TEST_F(SettingsDialogTest, OkKeepsTheNewValuesAndEveryOtherWayOutRestoresThem) {
     }
 }
 
+// The boxes show the set the dialog opens with, each box adds or takes away
+// its own character only, and Cancel gives the opening set back.
+TEST_F(SettingsDialogTest, TheCharacterBoxesShowTheSetAndChangeOnlyTheirOwnCharacter) {
+    const HiddenCharacterSet opening = Chars(TEXT("$`'"));
+    TheApp().chars.SetValue(opening);
+    SettingsDialog dialog(TheApp().SettingsOptions());
+    const INT_PTR result = ModalScript::Run(dialog, SettingsDialog::templateId, {
+        [&] { ChooseTab(dialog, SettingsDialog::charactersTab); },
+        [&] {
+            for (int i = 0; i < kHiddenCharacterCount; ++i) {
+                // Each box is labelled with the character its bit stands for;
+                // "&" is written twice in a button's text.
+                const char16_t character = kHiddenCharacters[i].character;
+                const std::u16string label = WindowText(GetDlgItem(Characters(dialog), CharactersPage::firstBoxControl + i));
+                const std::u16string start = character == u'&' ? u"&&   " : std::u16string(1, character) + u"   ";
+                EXPECT_EQ(label.substr(0, start.size()), start) << static_cast<char>(character);
+                const bool on = (opening & (HiddenCharacterSet{1} << i)) != 0;
+                EXPECT_EQ(Check(Characters(dialog), CharactersPage::firstBoxControl + i),
+                          on ? BST_CHECKED : BST_UNCHECKED)
+                    << static_cast<char>(kHiddenCharacters[i].character);
+            }
+            Click(Characters(dialog), BoxOf(u'#'));
+            EXPECT_EQ(TheApp().chars.GetValue(), Chars(TEXT("#$`'")));
+            Click(Characters(dialog), BoxOf(u'$'));
+            EXPECT_EQ(TheApp().chars.GetValue(), Chars(TEXT("#`'")));
+            Click(Characters(dialog), BoxOf(u'\''));
+            EXPECT_EQ(TheApp().chars.GetValue(), Chars(TEXT("#`")));
+            EXPECT_EQ(Check(Characters(dialog), BoxOf(u'#')), BST_CHECKED);
+            EXPECT_EQ(Check(Characters(dialog), BoxOf(u'$')), BST_UNCHECKED);
+            SendMessageW(GetDlgItem(dialog.Handle(), IDCANCEL), BM_CLICK, 0, 0);
+        },
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(TheApp().chars.GetValue(), opening);
+}
+
 // Another program can send OK or Cancel with a notification code; the
 // dialog stays open then, and so must the bindings.
 TEST_F(SettingsDialogTest, AnOkOrCancelWithANotificationCodeLeavesTheDialogWorking) {
@@ -317,7 +398,7 @@ TEST_F(SettingsDialogTest, AnOkOrCancelWithANotificationCodeLeavesTheDialogWorki
             [&] { SendMessageW(dialog.Handle(), WM_COMMAND, command, 0); },
             [&] {
                 EXPECT_TRUE(IsWindow(dialog.Handle()));
-                EXPECT_EQ(dialog.bindings.Count(), 5);
+                EXPECT_EQ(dialog.bindings.Count(), 6);
                 EXPECT_EQ(TheApp().hotKey2.GetValue(), 1) << "the change is still there";
                 Click(Program(dialog), ProgramPage::russianOnlyControl);
             },

@@ -1,10 +1,13 @@
 // The characters the Russian layout hides, seen from the user's side: each
 // enabled one reaches the window of another program as "@" does, once per
 // key-down, by the same two paths; one that is off, or a target whose layout
-// is not Russian with "Ru" on, gets the user's keys unchanged.
+// is not Russian with "Ru" on, gets the user's keys unchanged. The boxes of
+// the page "Символы" turn them on and off while the settings are open.
 #include "app/AtDelivery.h"
-#include "app/HiddenCharacters.h"
+#include "app/ProgramEntry.h"
+#include "options/HiddenCharacters.h"
 #include "simdesk/Desktop.h"
+#include "simdesk/Storage.h"
 #include "simdesk/User.h"
 #include "support/ProgramFixture.h"
 
@@ -185,6 +188,75 @@ TEST_F(HiddenCharactersStory, TheHookFollowsTheSetOnlyOnceRefreshed) {
     Press(0, hash);
     EXPECT_EQ(simdesk::CountReceived(target, WM_CHAR, u'#'), 1);
     EXPECT_EQ(KeyMessages(target, hash.virtualKey), 4) << "both presses while off passed";
+}
+
+// The page "Символы" with the program's own loop: a box turns its character
+// on for the hook at once, so it can be tried in another program while the
+// settings are open; Cancel takes it back, OK keeps and stores it.
+class CharactersPageStory : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        editor = simdesk::StartOtherProgram("editor", simdesk::kLayoutRussian);
+        editorWindow = simdesk::OpenWindow(editor, "Editor", simdesk::WindowKind::InputQueueOnly);
+    }
+
+    static HWND MainWindow() { return simdesk::FindWindowByTitle("Vintra Light"); }
+    static HWND Settings() { return simdesk::FindWindowByTitle("Настройки"); }
+
+    // From the main window's button, on the page "Символы", the box of "#"
+    // clicked.
+    static void OpenAndTickTheHash() {
+        simdesk::Then([] { ASSERT_TRUE(simdesk::Click(MainWindow(), "Настройки...")); });
+        simdesk::Then([] {
+            ASSERT_TRUE(simdesk::ClickTab(Settings(), 1002, "Символы"));
+            ASSERT_TRUE(simdesk::Click(Settings(), "#   [Shift] + [3]"));
+        });
+    }
+
+    // [Left Win]+[Shift]+[3] typed into the editor; the "#"s it has then.
+    void TryTheHash(std::vector<int>& hashes) {
+        simdesk::Then([this, &hashes] {
+            simdesk::Focus(editorWindow);
+            simdesk::PressKeys({VK_LWIN, VK_SHIFT, '3'});
+            hashes.push_back(simdesk::CountReceived(editorWindow, WM_CHAR, u'#'));
+        });
+    }
+
+    static void Press(const char* button) {
+        simdesk::Then([button] {
+            SetForegroundWindow(Settings());
+            ASSERT_TRUE(simdesk::Click(Settings(), button));
+        });
+    }
+
+    simdesk::OtherProgram editor;
+    HWND editorWindow = nullptr;
+};
+
+TEST_F(CharactersPageStory, TheHookFollowsTheBoxAtOnceCancelTakesItBackOkKeepsIt) {
+    std::vector<int> hashes;
+    bool threeKeysPassed = false;
+    OpenAndTickTheHash();
+    TryTheHash(hashes);  // while the settings are open: "#"
+    Press("Cancel");
+    TryTheHash(hashes);  // cancelled: the keys pass
+    simdesk::Then([&] { threeKeysPassed = KeyMessages(editorWindow, '3') == 2; });
+    OpenAndTickTheHash();
+    Press("OK");
+    TryTheHash(hashes);  // kept: "#"
+    simdesk::Then([] { ASSERT_TRUE(simdesk::Click(MainWindow(), IDCANCEL)); });
+    simdesk::Then([] { simdesk::AnswerMessageBox(IDOK); });
+
+    EXPECT_EQ(RunProgram(app()), kExitNormal);
+
+    EXPECT_EQ(hashes, (std::vector<int>{1, 1, 2}));
+    EXPECT_TRUE(threeKeysPassed) << "the cancelled [3] reached the editor, down and up";
+    DWORD type = 0;
+    std::vector<BYTE> stored;
+    ASSERT_TRUE(simdesk::GetRegistryValue(u"Software\\Ostrelix\\Vintra\\Options\\Common", u"Chars", type, stored));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(stored, (std::vector<BYTE>{'#', 0, 0, 0})) << "\"#\" and its NUL";
 }
 
 }  // namespace

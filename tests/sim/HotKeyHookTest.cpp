@@ -2,7 +2,7 @@
 // program's window has the focus, the user presses keys, and that window
 // either receives the character or the keys it typed.
 #include "app/AtDelivery.h"
-#include "app/HiddenCharacters.h"
+#include "options/HiddenCharacters.h"
 #include "app/HotKeyHook.h"
 #include "support/ProgramFixture.h"
 

@@ -1,6 +1,7 @@
 // The settings dialog and the main window with the keyboard alone: the focus
 // starts on the page, so Enter right after opening keeps the values; Tab and
-// the arrow keys reach the page's controls, Space toggles a box; the main
+// the arrow keys reach the page's controls, Space toggles a box, Ctrl+Tab and
+// its kin change the page; the main
 // window takes Enter and Esc as any dialog does.
 #include "app/InserterApp.h"
 #include "app/ProgramEntry.h"
@@ -20,6 +21,21 @@ constexpr int kWinRadio = 1004;
 constexpr int kAltRadio = 1005;
 constexpr int kRuBox = 1006;
 constexpr int kTabControl = 1002;
+constexpr int kFirstCharacterBox = 1010;
+constexpr int kCharacterBoxes = 14;
+
+// The index of the page shown: 0 "Программа", 1 "Общие", 2 "Символы";
+// -1 for none, or for more than one.
+int ShownPage() {
+    const HWND pages[] = {ProgramPage(), GeneralPage(), CharactersPage()};
+    int shown = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (pages[i] == nullptr || !IsWindowVisible(pages[i])) continue;
+        if (shown != -1) return -1;
+        shown = i;
+    }
+    return shown;
+}
 
 class KeyboardStory : public StoryTest {
 protected:
@@ -128,11 +144,9 @@ TEST_F(KeyboardStory, CtrlTabAndCtrlPageKeysChangeThePage) {
     }
 }
 
-// Which way each key goes. With two pages forward and back both land on the
-// other one, so the story gives the tab control a third tab (the dialog has
-// no page for it and shows none): from the first tab back wraps to the last,
-// from the last forward wraps to the first, as in the system's property
-// sheets.
+// Which way each key goes, over the dialog's three pages: from the first
+// tab back wraps to the last, from the last forward wraps to the first, as
+// in the system's property sheets.
 TEST_F(KeyboardStory, CtrlShiftTabAndCtrlPgUpGoBackCtrlTabAndCtrlPgDnForward) {
     struct Step {
         const char* keys;
@@ -151,23 +165,18 @@ TEST_F(KeyboardStory, CtrlShiftTabAndCtrlPgUpGoBackCtrlTabAndCtrlPgDnForward) {
         {"Ctrl+PgUp from the second", {VK_CONTROL}, VK_PRIOR, 0},
     };
     std::vector<int> tabs;
+    std::vector<int> pages;
     story::Then([] { story::Click(MainWindow(), kSettingsButton); });
     story::Pause();
-    story::Then([] {
-        WCHAR text[] = TEXT("Третья");
-        TCITEMW item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        SendMessageW(GetDlgItem(Settings(), kTabControl), TCM_INSERTITEMW, 2, reinterpret_cast<LPARAM>(&item));
-    });
     for (const Step& step : steps) {
         story::Then([&step] {
             story::KeysDown(step.held);
             story::KeysDown({step.key});
             story::KeysUp({step.key});
         });
-        story::Then([&tabs, &step] {
+        story::Then([&tabs, &pages, &step] {
             tabs.push_back(static_cast<int>(SendMessageW(GetDlgItem(Settings(), kTabControl), TCM_GETCURSEL, 0, 0)));
+            pages.push_back(ShownPage());
             story::KeysUp(step.held);
         });
     }
@@ -178,7 +187,48 @@ TEST_F(KeyboardStory, CtrlShiftTabAndCtrlPgUpGoBackCtrlTabAndCtrlPgDnForward) {
     EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
 
     ASSERT_EQ(tabs.size(), std::size(steps));
-    for (std::size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(tabs[i], steps[i].tabAfter) << steps[i].keys;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i], steps[i].tabAfter) << steps[i].keys;
+        EXPECT_EQ(pages[i], steps[i].tabAfter) << steps[i].keys << ": the page shown";
+    }
+}
+
+// "Символы" from the keyboard: Ctrl+PgUp wraps to it, the focus starts on
+// its first box, and Tab reaches every box once, in the order the
+// characters are stored, Space setting each.
+TEST_F(KeyboardStory, EveryCharacterBoxFromTheKeyboard) {
+    std::vector<int> focused;
+    story::Then([] { story::Click(MainWindow(), kSettingsButton); });
+    story::Pause();
+    story::Then([] {
+        story::KeysDown({VK_CONTROL});
+        story::KeysDown({VK_PRIOR});
+        story::KeysUp({VK_PRIOR});
+    });
+    story::Then([] { story::KeysUp({VK_CONTROL}); });
+    for (int box = 0; box < kCharacterBoxes; ++box) {
+        story::Then([&focused] {
+            HWND focus = GetFocus();
+            focused.push_back(GetParent(focus) == CharactersPage() ? GetDlgCtrlID(focus) : 0);
+            story::PressKey(VK_SPACE);
+        });
+        story::Then([] { story::PressKey(VK_TAB); });
+    }
+    story::Then([&focused] {
+        // After the last box the focus leaves the page for the buttons.
+        HWND focus = GetFocus();
+        focused.push_back(GetParent(focus) == CharactersPage() ? GetDlgCtrlID(focus) : 0);
+        story::PressKey(VK_RETURN);
+    });
+    story::Then([] { story::Click(MainWindow(), IDCANCEL); });
+    story::Then([] { story::AnswerMessageBox(u"Vintra", IDOK); });
+
+    EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
+
+    ASSERT_EQ(focused.size(), static_cast<std::size_t>(kCharacterBoxes + 1));
+    for (int box = 0; box < kCharacterBoxes; ++box) EXPECT_EQ(focused[box], kFirstCharacterBox + box) << box;
+    EXPECT_EQ(focused[kCharacterBoxes], 0);
+    EXPECT_EQ(StoredText(u"Options\\Common", u"Chars"), u"#$^&<>~{}|`[]'");
 }
 
 // Esc is the main window's Cancel button, "Выйти", and asks first; Enter its

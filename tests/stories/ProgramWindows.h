@@ -41,4 +41,10 @@ inline HWND GeneralPage() {
     return SettingsPageWith(1003);
 }
 
+// The page "Символы": the one with the box of "#", 1010, the first of its
+// fourteen boxes.
+inline HWND CharactersPage() {
+    return SettingsPageWith(1010);
+}
+
 }  // namespace story_windows

@@ -1,4 +1,4 @@
-#include "app/HiddenCharacters.h"
+#include "options/HiddenCharacters.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/HiddenCharactersOption.h"
+#include "options/HiddenCharactersOption.h"
 
 #include "options/StoredNumber.h"
 #include "settings/SettingsStore.h"
 
-bool HiddenCharactersOption::Load(SettingsStore* store, const WString& section) {
+bool HiddenCharactersStorage::Load(SettingsStore* store, const WString& section) {
     if (store == nullptr) return false;
     // Empty, not null, so a backend that fills it in place gets a buffer.
     WString text = TEXT("");
@@ -11,7 +11,7 @@ bool HiddenCharactersOption::Load(SettingsStore* store, const WString& section) 
     return true;
 }
 
-bool HiddenCharactersOption::Save(SettingsStore* store, const WString& section) {
+bool HiddenCharactersStorage::Save(SettingsStore* store, const WString& section) {
     if (store == nullptr) return false;
     if (current == 0) return DeleteStoredValue(store, section, key);
     return store->WriteString(section, key, FormatHiddenCharacters(current));
