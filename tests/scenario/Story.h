@@ -24,6 +24,12 @@ void Then(std::function<void()> step);
 // window minimised, say) arrive meanwhile, where an action within
 // milliseconds would race them; the simulated desktop has nothing to wait for.
 void Pause();
+// A user's pause that lasts until `settled` holds, as a person waits for the
+// window they clicked to come up, but no longer than a few seconds: then the
+// story goes on, and the next step sees whatever state there is. For the
+// window manager's answers (focus, activation), which arrive as events of
+// their own after the program's loop has gone idle, later under load.
+void PauseUntil(std::function<bool()> settled);
 // Steps not yet run.
 bool Done();
 

@@ -15,6 +15,9 @@ void Then(std::function<void()> step) {
 
 void Pause() {}
 
+// Nothing on the simulated desktop answers later: the state is there already.
+void PauseUntil(std::function<bool()>) {}
+
 bool Done() {
     return simdesk::ScriptIsEmpty();
 }

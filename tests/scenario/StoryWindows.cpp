@@ -15,6 +15,7 @@ namespace {
 constexpr UINT kStepInterval = 40;     // milliseconds
 constexpr DWORD kPatience = 15000;     // milliseconds without a step to run
 constexpr DWORD kUserPause = 500;      // milliseconds
+constexpr DWORD kSettlePatience = 5000;  // milliseconds
 
 struct Script {
     std::deque<std::function<void()>> steps;
@@ -23,6 +24,8 @@ struct Script {
     // A user's pause: no step runs for kUserPause after it began.
     bool paused = false;
     DWORD pauseBegan = 0;
+    // A pause until a state is reached (PauseUntil), begun at pauseBegan.
+    std::function<bool()> settled;
     bool gaveUp = false;
     // The thread's top-level windows when each running step began, innermost
     // last.
@@ -82,6 +85,10 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
         if (GetTickCount() - script.pauseBegan < kUserPause) return;
         script.paused = false;
     }
+    if (script.settled) {
+        if (!script.settled() && GetTickCount() - script.pauseBegan < kSettlePatience) return;
+        script.settled = nullptr;
+    }
     if (script.steps.empty()) {
         if (!script.gaveUp && GetTickCount() - script.lastStep > kPatience) GiveUp();
         return;
@@ -125,6 +132,13 @@ bool Done() {
 void Pause() {
     Then([] {
         TheScript().paused = true;
+        TheScript().pauseBegan = GetTickCount();
+    });
+}
+
+void PauseUntil(std::function<bool()> settled) {
+    Then([settled = std::move(settled)] {
+        TheScript().settled = settled;
         TheScript().pauseBegan = GetTickCount();
     });
 }

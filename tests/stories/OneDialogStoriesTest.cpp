@@ -96,6 +96,7 @@ TEST_F(OneDialogStory, SettingsChosenAgainComeToTheFrontAndKeepTheirOptions) {
         ChooseInTrayMenu(kCommandSettings);
     });
     story::Pause();
+    story::PauseUntil([] { return GetForegroundWindow() == Settings(); });
     story::Then([&] {
         shownAfterSecond = Shown(u"Настройки");
         inFront = GetForegroundWindow() == Settings();
@@ -146,6 +147,7 @@ TEST_F(OneDialogStory, WhileADialogIsOpenEitherEntryBringsItToTheFront) {
             ChooseInTrayMenu(c.chosen);
         });
         story::Pause();
+        story::PauseUntil([&] { return GetForegroundWindow() == dialog(c.openCaption); });
         story::Then([&] {
             openInFront = GetForegroundWindow() == dialog(c.openCaption);
             openShown = Shown(c.openCaption);
@@ -154,6 +156,7 @@ TEST_F(OneDialogStory, WhileADialogIsOpenEitherEntryBringsItToTheFront) {
         });
         story::Then([&] { ChooseInTrayMenu(c.chosen); });
         story::Pause();
+        story::PauseUntil([&] { return GetForegroundWindow() == dialog(c.chosenCaption); });
         story::Then([&] {
             HWND chosen = dialog(c.chosenCaption);
             chosenLater = chosen != nullptr && IsWindowVisible(chosen) && GetForegroundWindow() == chosen;

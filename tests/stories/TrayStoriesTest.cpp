@@ -78,9 +78,10 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
             shownAgain = IsWindowVisible(MainWindow()) && !IsIconic(MainWindow());
             iconAfter = TrayIconShown();
         });
-        // Read once the loop has run: with a window manager the focus of the
-        // hide and of the show arrive as events of their own, the last word
-        // being the window just shown.
+        // Read once the window manager has had its say: the focus of the
+        // hide and of the show arrive as events of their own, after the
+        // loop has gone idle, the last word being the window just shown.
+        story::PauseUntil([] { return GetForegroundWindow() == MainWindow(); });
         story::Then([&] { inFront = GetForegroundWindow() == MainWindow(); });
         QuitConfirmed();
 
