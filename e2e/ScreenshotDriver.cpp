@@ -27,6 +27,11 @@ constexpr LONG kMargin = 0;
 
 constexpr int kTabs = 1002;
 constexpr int kGeneralTab = 1;
+constexpr int kCharactersTab = 2;
+// The boxes of "#", "$" and the backtick on the page "Символы".
+constexpr int kHashBox = 1010;
+constexpr int kDollarBox = 1011;
+constexpr int kBacktickBox = 1020;
 
 std::wstring folder;
 
@@ -145,6 +150,15 @@ void TakePictures(const std::wstring& vintraPath) {
             SendDlgItemMessageW(settings, kTabs, TCM_SETCURFOCUS, kGeneralTab, 0);
             Pause(300);
             Picture("settings-general", RectOf(settings));
+            SendDlgItemMessageW(settings, kTabs, TCM_SETCURFOCUS, kCharactersTab, 0);
+            Pause(300);
+            // A few boxes ticked, as a user would have them; Cancel below
+            // takes them back.
+            if (HWND page = ChildDialogWith(settings, kHashBox)) {
+                for (int box : {kHashBox, kDollarBox, kBacktickBox}) ClickControl(page, box);
+                Pause(300);
+            }
+            Picture("settings-characters", RectOf(settings));
             ClickControl(settings, IDCANCEL);
             WaitUntilGone(settings, kAppearMs);
         }

@@ -43,7 +43,8 @@ mkdir -p "$DIR/zip"
 listing="$(cd "$DIR/zip" && find . -type f | sort | tr '\n' ' ')"
 [ "$listing" = "./README.txt ./Vintra.exe " ] || fail "the zip holds $listing, not README.txt and Vintra.exe"
 cmp "$DIR/zip/Vintra.exe" "$released" || fail "the zip's Vintra.exe is not the release build's"
-for text in '[Left Win]' '[Alt]+[Shift]+[2]' 'HKEY_CURRENT_USER\Software\Ostrelix\Vintra' 'Vintra.lnk'; do
+for text in '[Left Win]' '[Alt]+[Shift]+[2]' 'HKEY_CURRENT_USER\Software\Ostrelix\Vintra' 'Vintra.lnk' \
+  '«Символы»' '#        [Shift]+[3]'; do
   # The README names the combinations in Russian: [Левый Win].
   [ "$text" = '[Left Win]' ] && text='[Левый Win]+[Shift]+[2]'
   grep -F "$text" "$DIR/zip/README.txt" >/dev/null || fail "README.txt does not mention $text"

@@ -3,7 +3,7 @@
 # Wine, in a fresh prefix of its own, on a virtual desktop of its own and in
 # a Russian locale, and saves a PNG of each window as the screenshot driver
 # brings it up: the first start's agreement, the main window, the tray menu,
-# the About dialog and both pages of the settings. Builds nothing: run it
+# the About dialog and the three pages of the settings. Builds nothing: run it
 # after `cmake --build --preset win64`.
 #
 #   tools/screenshots.sh [output folder]     (default: docs/screenshots)

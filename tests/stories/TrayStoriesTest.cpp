@@ -82,7 +82,11 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
         // hide and of the show arrive as events of their own, after the
         // loop has gone idle, the last word being the window just shown.
         story::PauseUntil([] { return GetForegroundWindow() == MainWindow(); });
-        story::Then([&] { inFront = GetForegroundWindow() == MainWindow(); });
+        std::u16string front;
+        story::Then([&] {
+            inFront = GetForegroundWindow() == MainWindow();
+            front = GetForegroundWindow() == nullptr ? u"(none)" : story::TextOf(GetForegroundWindow());
+        });
         QuitConfirmed();
 
         EXPECT_EQ(RunProgram(TheApp()), kExitNormal);
@@ -90,7 +94,7 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
         EXPECT_TRUE(hidden);
         EXPECT_TRUE(iconWhileHidden);
         EXPECT_TRUE(shownAgain);
-        EXPECT_TRUE(inFront);
+        EXPECT_TRUE(inFront) << "in front: " << testing::PrintToString(front);
         EXPECT_EQ(iconAfter, c.iconAfterRestore);
     }
 }
