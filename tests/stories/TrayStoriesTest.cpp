@@ -7,6 +7,8 @@
 #include "scenario/Story.h"
 #include "stories/StoredValues.h"
 
+#include <string>
+
 namespace {
 
 constexpr int kSettingsButton = 1001;
@@ -30,6 +32,19 @@ bool TrayIconShown() {
 // What the shell sends the icon's owner when the user clicks the icon.
 void ClickTrayIcon(UINT mouseMessage) {
     SendMessageW(MainWindow(), kTrayMessage, 0, mouseMessage);
+}
+
+// For a failure's message: the foreground window's class, and whose it is.
+std::string DescribeForeground() {
+    HWND front = GetForegroundWindow();
+    if (front == nullptr) return "none";
+    WCHAR name[64] = {};
+    GetClassNameW(front, name, 64);
+    DWORD process = 0;
+    GetWindowThreadProcessId(front, &process);
+    std::string text = "a window of class ";
+    for (const WCHAR* at = name; *at != 0; ++at) text += *at < 0x80 ? static_cast<char>(*at) : '?';
+    return text + (process == GetCurrentProcessId() ? " of this process" : " of another process");
 }
 
 void QuitConfirmed() {
@@ -71,6 +86,12 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
             EXPECT_FALSE(TrayIconShown()) << "no icon while the window is shown";
             story::Click(MainWindow(), IDOK);
         });
+        // The user looks for the icon before clicking it. Meanwhile a window
+        // manager gives the focus the hidden window had to another window
+        // (under Wine with a panel, the icon's own); a click within
+        // milliseconds of the hide would race that, and the late focus change
+        // would take the foreground from the window the click brought back.
+        story::Pause();
         story::Then([&] {
             hidden = !IsWindowVisible(MainWindow());
             iconWhileHidden = TrayIconShown();
@@ -82,10 +103,10 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
         // hide and of the show arrive as events of their own, after the
         // loop has gone idle, the last word being the window just shown.
         story::PauseUntil([] { return GetForegroundWindow() == MainWindow(); });
-        std::u16string front;
+        std::string front;
         story::Then([&] {
             inFront = GetForegroundWindow() == MainWindow();
-            front = GetForegroundWindow() == nullptr ? u"(none)" : story::TextOf(GetForegroundWindow());
+            front = DescribeForeground();
         });
         QuitConfirmed();
 
@@ -94,7 +115,7 @@ TEST_F(TrayStory, HideGoesToTheTrayAndALeftClickOnTheIconBringsTheWindowBack) {
         EXPECT_TRUE(hidden);
         EXPECT_TRUE(iconWhileHidden);
         EXPECT_TRUE(shownAgain);
-        EXPECT_TRUE(inFront) << "in front: " << testing::PrintToString(front);
+        EXPECT_TRUE(inFront) << "in front: " << front;
         EXPECT_EQ(iconAfter, c.iconAfterRestore);
     }
 }
