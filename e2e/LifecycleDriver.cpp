@@ -1,11 +1,13 @@
 // End-to-end stories of Vintra.exe's life on a real Win32 desktop (Wine): the
 // first start with its agreement, quitting, the next start, a second copy,
-// and the stored key combination after a restart. The driver is another
-// process; it acts through Win32 calls as another program can.
+// the stored key combination after a restart, and the stored hidden
+// characters. The driver is another process; it acts through Win32 calls as
+// another program can.
 //
 //   vintra_e2e_lifecycle.exe           the whole life, in a non-Russian locale
-//   vintra_e2e_lifecycle.exe --ru      only the Russian-layout restriction, for
-//                                      a run whose locale is Russian
+//   vintra_e2e_lifecycle.exe --ru      only the Russian-layout restriction and
+//                                      the hidden characters, for a run whose
+//                                      locale is Russian
 //
 // Exit code 0 when every check passed.
 #include "e2e/Keyboard.h"
@@ -17,6 +19,8 @@
 #include "e2e/VintraProcess.h"
 #include "e2e/VintraWindows.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -182,13 +186,22 @@ void NextStartAndSecondCopy() {
     Check(!StoredText(kMain, L"Handle"), "a normal exit deletes \"Handle\"");
 }
 
-// One run of Vintra with stored "HotKey2" and "Ru", typing into the driver's
-// own window: does each combination give '@'?
-void TypeWithStored(LPCWSTR hotKey2, LPCWSTR ru, const std::string& story,
-                    std::initializer_list<std::pair<std::initializer_list<WORD>, bool>> combinations,
-                    std::initializer_list<std::string> names) {
-    StoreText(kCommon, L"HotKey2", hotKey2);
-    StoreText(kCommon, L"Ru", ru);
+struct StoredValue {
+    LPCWSTR name;
+    LPCWSTR text;
+};
+
+// One run of Vintra with the values stored in "Options\Common" before it
+// starts, the driver's target window focused where Vintra's focus hook sees
+// it; `typing` acts, then Vintra is quit.
+void WithStored(std::initializer_list<StoredValue> values, const std::string& story,
+                const std::function<void(TestWindow& decoy, TestWindow& target)>& typing) {
+    for (const StoredValue& value : values) {
+        if (!StoreText(kCommon, value.name, value.text)) {
+            Fail(story + ": could not store " + Narrow(value.name));
+            return;
+        }
+    }
     TestWindow decoy(L"Vintra e2e: decoy");
     TestWindow target(L"Vintra e2e: target");
     VintraProcess vintra;
@@ -196,15 +209,25 @@ void TypeWithStored(LPCWSTR hotKey2, LPCWSTR ru, const std::string& story,
     HWND mainWindow = WaitForMainWindow(vintra);
     if (!Check(mainWindow != nullptr, story + ": Vintra shows its main window")) return;
     if (!WakeFocusEvents(decoy, target)) return;
-    auto name = names.begin();
-    for (const auto& [keys, expectAt] : combinations) {
-        const ReceivedInput received = TypeCombination(keys, decoy, target, expectAt);
-        const bool ok = expectAt ? received.atCharacters == 1 : received.atCharacters == 0;
-        if (!Check(ok, story + ": " + *name + (expectAt ? " gives '@'" : " gives no '@'")))
-            Note("received: " + received.Describe());
-        ++name;
-    }
+    typing(decoy, target);
     if (QuitWithConfirmation(vintra, mainWindow, true)) EndsWith(vintra, 0, story + ": quitting");
+}
+
+// One run of Vintra with stored "HotKey2" and "Ru", typing into the driver's
+// own window: does each combination give '@'?
+void TypeWithStored(LPCWSTR hotKey2, LPCWSTR ru, const std::string& story,
+                    std::initializer_list<std::pair<std::initializer_list<WORD>, bool>> combinations,
+                    std::initializer_list<std::string> names) {
+    WithStored({{L"HotKey2", hotKey2}, {L"Ru", ru}}, story, [&](TestWindow& decoy, TestWindow& target) {
+        auto name = names.begin();
+        for (const auto& [keys, expectAt] : combinations) {
+            const ReceivedInput received = TypeCombination(keys, decoy, target, expectAt);
+            const bool ok = expectAt ? received.atCharacters == 1 : received.atCharacters == 0;
+            if (!Check(ok, story + ": " + *name + (expectAt ? " gives '@'" : " gives no '@'")))
+                Note("received: " + received.Describe());
+            ++name;
+        }
+    });
 }
 
 void StoredCombination() {
@@ -215,11 +238,112 @@ void StoredCombination() {
                    {"[Left Win]+[Shift]+[2]"});
 }
 
+// The characters the Russian layout has no key for, with the US layout's
+// keys that type them: "@" (always on) and those "Chars" may enable.
+struct HiddenCharacterKeys {
+    wchar_t character;
+    WORD key;
+    bool shift;
+    const char* keyName;
+};
+constexpr HiddenCharacterKeys kHiddenCharacterKeys[] = {
+    {L'@', '2', true, "[2]"},
+    {L'#', '3', true, "[3]"},
+    {L'$', '4', true, "[4]"},
+    {L'^', '6', true, "[6]"},
+    {L'&', '7', true, "[7]"},
+    {L'<', VK_OEM_COMMA, true, "[VK_OEM_COMMA]"},
+    {L'>', VK_OEM_PERIOD, true, "[VK_OEM_PERIOD]"},
+    {L'~', VK_OEM_3, true, "[VK_OEM_3]"},
+    {L'{', VK_OEM_4, true, "[VK_OEM_4]"},
+    {L'}', VK_OEM_6, true, "[VK_OEM_6]"},
+    {L'|', VK_OEM_5, true, "[VK_OEM_5]"},
+    {L'`', VK_OEM_3, false, "[VK_OEM_3]"},
+    {L'[', VK_OEM_4, false, "[VK_OEM_4]"},
+    {L']', VK_OEM_6, false, "[VK_OEM_6]"},
+    {L'\'', VK_OEM_7, false, "[VK_OEM_7]"},
+};
+constexpr wchar_t kAllHiddenCharacters[] = L"#$^&<>~{}|`[]'";
+
+// Vintra typed the character into the focused target, and the receiver saw
+// nothing else of the key: no key message, no other character, no menu key.
+void CheckInsertedAlone(const ReceivedInput& r, const HiddenCharacterKeys& c, const std::string& what) {
+    const std::wstring expected(1, c.character);
+    const bool ok = r.text == expected && r.typedText == expected && r.keyDowns[c.key] == 0 &&
+                    r.keyUps[c.key] == 0 && r.sysCharacters == 0 && r.menuActivations == 0;
+    if (!Check(ok, what + " types '" + Narrow(expected) + "' and nothing else"))
+        Note("the window's text: \"" + Narrow(r.text) + "\", of it typed by Vintra: \"" + Narrow(r.typedText) +
+             "\"; received: " + r.Describe());
+}
+
+// The key reached the receiver once, and every character there is its own:
+// Vintra typed and posted nothing. Which character the key makes is the
+// layout's business: Wine 8.0 on Xvfb makes the US one though the layout
+// reads as Russian, [Left Win] held or not.
+void CheckPassedUnchanged(const ReceivedInput& r, const HiddenCharacterKeys& c, const std::string& what) {
+    const bool ok = r.keyDowns[c.key] == 1 && r.keyUps[c.key] == 1 && r.typedText.empty() && r.postedText.empty();
+    if (ok) {
+        Pass(what + " passes unchanged (the key itself made \"" + Narrow(r.text) + "\")");
+        return;
+    }
+    Fail(what + " passes unchanged");
+    Note("the key's downs and ups: " + std::to_string(r.keyDowns[c.key]) + ", " + std::to_string(r.keyUps[c.key]) +
+         "; typed by Vintra: \"" + Narrow(r.typedText) + "\", posted: \"" + Narrow(r.postedText) +
+         "\"; received: " + r.Describe());
+}
+
+std::string Shown(const std::optional<std::wstring>& text) {
+    return text ? "\"" + Narrow(*text) + "\"" : std::string("absent");
+}
+
+struct HiddenCharactersRun {
+    const char* story;
+    LPCWSTR chars;
+    LPCWSTR ru;
+    bool enabled;  // the whole table; else none but "@"
+    std::optional<std::wstring> storedAfterExit;
+};
+
+// Each combination alone, in [Left Win] mode. "@" goes first: it comes in
+// every run, so a key that passes is known to have passed a hook that was
+// live and knew the target.
+void TypeEachCombination(const HiddenCharactersRun& run, TestWindow& decoy, TestWindow& target) {
+    for (const HiddenCharacterKeys& c : kHiddenCharacterKeys) {
+        const bool inserted = run.enabled || c.character == L'@';
+        const ReceivedInput received = c.shift ? TypeCombination({VK_LWIN, VK_SHIFT, c.key}, decoy, target, inserted)
+                                               : TypeCombination({VK_LWIN, c.key}, decoy, target, inserted);
+        const std::string what = std::string(run.story) + ": [Left Win]+" + (c.shift ? "[Shift]+" : "") + c.keyName;
+        if (inserted)
+            CheckInsertedAlone(received, c, what);
+        else
+            CheckPassedUnchanged(received, c, what);
+    }
+}
+
+// "Chars" stored before Vintra starts: with the whole table each combination
+// gives its character; with none only "@" comes and the other keys pass.
+// "Ru" 1 in the first run: the layout is Russian, so the characters come.
+void HiddenCharacters() {
+    const HiddenCharactersRun runs[] = {
+        {"\"Chars\" the whole table, \"Ru\" 1", kAllHiddenCharacters, L"1", true, kAllHiddenCharacters},
+        // Empty is no character at all, which is not kept.
+        {"\"Chars\" empty", L"", L"0", false, std::nullopt},
+    };
+    for (const HiddenCharactersRun& run : runs) {
+        WithStored({{L"HotKey2", L"0"}, {L"Ru", run.ru}, {L"Chars", run.chars}}, run.story,
+                   [&](TestWindow& decoy, TestWindow& target) { TypeEachCombination(run, decoy, target); });
+        const auto stored = StoredText(kCommon, L"Chars");
+        Check(stored == run.storedAfterExit, std::string(run.story) + ": after exit \"Chars\" is " +
+                                                 Shown(run.storedAfterExit) + " (got " + Shown(stored) + ")");
+    }
+}
+
 void RussianLayout() {
     const DWORD language = LOWORD(reinterpret_cast<ULONG_PTR>(GetKeyboardLayout(0)));
     if (!Check(language == 0x0419, "this run's keyboard layout is Russian (0x0419)")) return;
     TypeWithStored(L"0", L"1", "\"Ru\" 1 with the Russian layout", {{{VK_LWIN, VK_SHIFT, '2'}, true}},
                    {"[Left Win]+[Shift]+[2]"});
+    HiddenCharacters();
 }
 
 }  // namespace

@@ -60,11 +60,20 @@ bool IsCharacter(UINT message) {
     return message == WM_CHAR || message == WM_SYSCHAR;
 }
 
-// A character message; `fromTwo` when a [2] that got through made it.
-void RecordCharacter(const MSG& message, bool fromTwo, bool afterPacket, ReceivedInput& received) {
+// A character message and the virtual key whose key-down made it (0 when
+// posted); the main-row [2] is a key that got through.
+void RecordCharacter(const MSG& message, WPARAM madeOf, ReceivedInput& received) {
+    const bool fromTwo = madeOf == '2';
+    const bool afterPacket = madeOf == VK_PACKET;
     received.log.push_back(std::string(KeyMessageName(message.message)) + " " + Hex(message.wParam) +
                            (fromTwo ? " (of the [2])" : ""));
     if (message.message == WM_SYSCHAR) ++received.sysCharacters;
+    if (message.message == WM_CHAR) {
+        const auto character = static_cast<wchar_t>(message.wParam);
+        received.text += character;
+        if (afterPacket) received.typedText += character;
+        if (madeOf == 0) received.postedText += character;
+    }
     if (fromTwo) {
         ++received.twoCharacters;
     } else if (message.message == WM_CHAR && message.wParam == '@') {
@@ -83,6 +92,7 @@ void TakeKey(const MSG& message, ReceivedInput& received) {
     const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
     const bool isTwo = message.wParam == '2';
     if (isTwo) ++(down ? received.twoKeyDowns : received.twoKeyUps);
+    ++(down ? received.keyDowns : received.keyUps)[LOBYTE(message.wParam)];
     TranslateMessage(&message);
     DispatchMessageW(&message);
     if (!down) return;
@@ -90,7 +100,7 @@ void TakeKey(const MSG& message, ReceivedInput& received) {
     MSG character;
     while (PeekMessageW(&character, message.hwnd, WM_CHAR, WM_DEADCHAR, PM_REMOVE) ||
            PeekMessageW(&character, message.hwnd, WM_SYSCHAR, WM_SYSDEADCHAR, PM_REMOVE)) {
-        if (IsCharacter(character.message)) RecordCharacter(character, isTwo, message.wParam == VK_PACKET, received);
+        if (IsCharacter(character.message)) RecordCharacter(character, message.wParam, received);
         DispatchMessageW(&character);
     }
 }
@@ -102,7 +112,7 @@ void Take(const MSG& message, ReceivedInput& received) {
     }
     if (IsCharacter(message.message)) {
         // Posted, not made of a key just taken.
-        RecordCharacter(message, false, false, received);
+        RecordCharacter(message, 0, received);
         DispatchMessageW(&message);
         return;
     }
@@ -128,9 +138,9 @@ void Pump(DWORD milliseconds, ReceivedInput& received, bool untilAt) {
 }  // namespace
 
 std::string ReceivedInput::Describe() const {
-    std::string text;
-    for (const std::string& entry : log) text += (text.empty() ? "" : ", ") + entry;
-    return text.empty() ? "(no key or character messages)" : text;
+    std::string described;
+    for (const std::string& entry : log) described += (described.empty() ? "" : ", ") + entry;
+    return described.empty() ? "(no key or character messages)" : described;
 }
 
 TestWindow::TestWindow(LPCWSTR title, bool withMenuBar) {

@@ -5,6 +5,7 @@
 
 #include "Platform.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct ReceivedInput {
     int twoCharacters = 0;    // WM_CHAR / WM_SYSCHAR that a [2] which got through made
     int sysCharacters = 0;    // WM_SYSCHAR of any key: a menu key in most windows
     int menuActivations = 0;  // WM_SYSCOMMAND SC_KEYMENU: a lone [Alt] activated the menu bar
+    // The receiver's text: every WM_CHAR in order, whatever made it; and of
+    // it, what was typed (right after a VK_PACKET key-down) and what was
+    // posted (made of no key). The rest came of the user's own keys.
+    std::wstring text;
+    std::wstring typedText;
+    std::wstring postedText;
+    // WM_KEYDOWN / WM_SYSKEYDOWN and WM_KEYUP / WM_SYSKEYUP per virtual key.
+    std::array<int, 256> keyDowns = {};
+    std::array<int, 256> keyUps = {};
     // When the first '@' was taken, in microseconds of the performance
     // counter; 0 if none came.
     long long firstAtMicroseconds = 0;

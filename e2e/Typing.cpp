@@ -49,14 +49,14 @@ bool WakeFocusEvents(TestWindow& decoy, TestWindow& target) {
 }
 
 ReceivedInput TypeCombination(std::initializer_list<WORD> keys, TestWindow& decoy, TestWindow& target,
-                              bool expectAt) {
+                              bool expectInserted) {
     ReceivedInput received;
-    // Only a missing '@' can be the focus hook's lateness; an unexpected one
-    // is never retried away.
-    const int attempts = expectAt ? kAttempts : 1;
+    // Only a missing character can be the focus hook's lateness; an
+    // unexpected one is never retried away.
+    const int attempts = expectInserted ? kAttempts : 1;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         received = Type(keys);
-        if (received.atCharacters != 0) break;
+        if (!received.typedText.empty() || !received.postedText.empty()) break;
         if (attempt < attempts) {
             Note("attempt " + std::to_string(attempt) + ": nothing inserted (" + received.Describe() +
                  "); focusing again");

@@ -19,11 +19,12 @@ ReceivedInput Type(std::initializer_list<WORD> keys);
 // must arrive as one key-down.
 bool WakeFocusEvents(TestWindow& decoy, TestWindow& target);
 
-// How many '@' the combination gives in the focused target, retrying a focus
-// move when nothing arrives (the focus hook hears of focus changes only when
-// Vintra's thread next waits).
+// What the combination gives in the focused target. When Vintra is expected
+// to insert a character, a focus move is retried while nothing typed or
+// posted arrives (the focus hook hears of focus changes only when Vintra's
+// thread next waits).
 ReceivedInput TypeCombination(std::initializer_list<WORD> keys, TestWindow& decoy, TestWindow& target,
-                              bool expectAt);
+                              bool expectInserted);
 
 // Presses the keys one SendInput at a time, as a person types them, with a
 // moment between; then releases them in reverse order the same way. Also
