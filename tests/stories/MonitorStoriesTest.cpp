@@ -119,12 +119,23 @@ TEST_F(MonitorStory, TheMainWindowComesBackWhollyOnTheScreenWhereverItWasSaved) 
         saved.rcNormalPosition = RECT{c.left, c.top, c.left + 300, c.top + 200};
         ASSERT_TRUE(StoreValue(kMainSection, u"plmnt", REG_SZ, &saved, sizeof(saved)));
         RECT shown{};
+        const auto whollyOnAWorkArea = [](RECT rect) {
+            return WhollyOn(rect, WorkAreaOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)));
+        };
+        // Looked at once the window manager has had its say about the new
+        // window: under Wine with openbox, in the first idle moment after
+        // the start, the window placed at (100, 80) was once read at the
+        // screen's corner, (-3, -22), in one run of a dozen.
+        story::PauseUntil([&] {
+            const RECT now = WindowRect(MainWindow());
+            return whollyOnAWorkArea(now) && (!c.staysPut || (now.left == c.left && now.top == c.top));
+        });
         story::Then([&] { shown = WindowRect(MainWindow()); });
         ExitConfirmed();
 
         ASSERT_EQ(RunProgram(TheApp()), kExitNormal);
 
-        EXPECT_TRUE(WhollyOn(shown, WorkAreaOf(MonitorFromRect(&shown, MONITOR_DEFAULTTONEAREST))));
+        EXPECT_TRUE(whollyOnAWorkArea(shown));
         if (c.staysPut) {
             EXPECT_EQ(shown.left, c.left);
             EXPECT_EQ(shown.top, c.top);
