@@ -40,7 +40,7 @@ std::string Milliseconds(long long microseconds) {
 // no key-down, no key-up, no character, no menu key, no menu bar.
 bool CheckOneAtAndNothingElse(const TypedCombination& typed, bool expectTyped, const std::string& what) {
     const ReceivedInput& r = typed.received;
-    const bool ok = Check(r.atCharacters == 1 && r.otherCharacters == 0 && r.twoKeyDowns == 0 && r.twoKeyUps == 0 &&
+    const bool ok = Check(r.atCharacters == 1 && r.otherCharacters == 0 && r.keyDowns['2'] == 0 && r.keyUps['2'] == 0 &&
                               r.twoCharacters == 0 && r.sysCharacters == 0 && r.menuActivations == 0,
                           what + ": exactly one '@' and nothing of the [2], no menu key, no menu bar");
     const bool pathOk = Check(r.typedAts == (expectTyped ? 1 : 0),
@@ -70,13 +70,13 @@ void CheckTheForegroundPath(WORD modifier, const char* name, TestWindow& decoy, 
 void CheckControlBlocksTheCombination(TestWindow& decoy, TestWindow& target) {
     if (!FocusTarget(decoy, target)) return;
     const ReceivedInput received = Type({VK_CONTROL, VK_LWIN, VK_SHIFT, '2'});
-    if (received.atCharacters == 0 && received.twoKeyDowns == 1) {
+    if (received.atCharacters == 0 && received.keyDowns['2'] == 1) {
         Pass("[Ctrl]+[Left Win]+[Shift]+[2] inserts nothing and the [2] key passes");
         return;
     }
     if (received.atCharacters != 0)
         Fail("[Ctrl]+[Left Win]+[Shift]+[2] inserted " + std::to_string(received.atCharacters) + " '@'");
-    if (received.twoKeyDowns != 1) Fail("[Ctrl]+[Left Win]+[Shift]+[2]: the [2] key-down did not pass exactly once");
+    if (received.keyDowns['2'] != 1) Fail("[Ctrl]+[Left Win]+[Shift]+[2]: the [2] key-down did not pass exactly once");
     Note("received: " + received.Describe());
 }
 

@@ -90,8 +90,6 @@ void RecordCharacter(const MSG& message, WPARAM madeOf, ReceivedInput& received)
 void TakeKey(const MSG& message, ReceivedInput& received) {
     received.log.push_back(std::string(KeyMessageName(message.message)) + " " + Hex(message.wParam));
     const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
-    const bool isTwo = message.wParam == '2';
-    if (isTwo) ++(down ? received.twoKeyDowns : received.twoKeyUps);
     ++(down ? received.keyDowns : received.keyUps)[LOBYTE(message.wParam)];
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -14,8 +14,6 @@ struct ReceivedInput {
     int atCharacters = 0;     // WM_CHAR '@', posted or typed, not made of a [2]
     int typedAts = 0;         // of them, typed: right after a VK_PACKET key-down
     int otherCharacters = 0;  // other WM_CHAR, not made of a [2]
-    int twoKeyDowns = 0;      // WM_KEYDOWN / WM_SYSKEYDOWN of the main-row [2]
-    int twoKeyUps = 0;        // WM_KEYUP / WM_SYSKEYUP of it
     int twoCharacters = 0;    // WM_CHAR / WM_SYSCHAR that a [2] which got through made
     int sysCharacters = 0;    // WM_SYSCHAR of any key: a menu key in most windows
     int menuActivations = 0;  // WM_SYSCOMMAND SC_KEYMENU: a lone [Alt] activated the menu bar
@@ -25,7 +23,8 @@ struct ReceivedInput {
     std::wstring text;
     std::wstring typedText;
     std::wstring postedText;
-    // WM_KEYDOWN / WM_SYSKEYDOWN and WM_KEYUP / WM_SYSKEYUP per virtual key.
+    // WM_KEYDOWN / WM_SYSKEYDOWN and WM_KEYUP / WM_SYSKEYUP per virtual key
+    // (keyDowns['2'] for the main-row [2]).
     std::array<int, 256> keyDowns = {};
     std::array<int, 256> keyUps = {};
     // When the first '@' was taken, in microseconds of the performance

@@ -40,7 +40,7 @@ ReceivedInput Type(std::initializer_list<WORD> keys) {
 bool WakeFocusEvents(TestWindow& decoy, TestWindow& target) {
     if (!FocusTarget(decoy, target)) return false;
     const ReceivedInput plain = Type({'2'});
-    if (plain.twoKeyDowns != 1 || plain.atCharacters != 0) {
+    if (plain.keyDowns['2'] != 1 || plain.atCharacters != 0) {
         Fail("a plain [2] did not arrive as one key-down: " + plain.Describe());
         Note(target.HasFocus() ? "the target still has the focus" : "the target lost the focus");
         return false;
