@@ -226,12 +226,15 @@ HKL LayoutHandle(DWORD layout) {
 
 namespace simdesk::detail {
 
+bool IsRussianLayout(DWORD layout) {
+    return (layout & 0xFFFF) == 0x0419;
+}
+
 WCHAR LetterOfKey(WPARAM virtualKey, bool shift, DWORD layout) {
     if (virtualKey < 'A' || virtualKey > 'Z') return 0;
     // The Russian layout's letters on the keys A to Z.
     static const char16_t russian[] = u"фисвуапршолдьтщзйкыегмцчня";
-    const bool isRussian = (layout & 0xFFFF) == 0x0419;
-    if (!isRussian) return static_cast<WCHAR>(shift ? virtualKey : virtualKey + 32);
+    if (!IsRussianLayout(layout)) return static_cast<WCHAR>(shift ? virtualKey : virtualKey + 32);
     const char16_t lower = russian[virtualKey - 'A'];
     // Every one of these has its capital 32 below it.
     return static_cast<WCHAR>(shift ? lower - 32 : lower);

@@ -40,14 +40,12 @@ WCHAR TypedCharacter(WPARAM virtualKey, LPARAM keyData, DWORD layout) {
         if (!shift) return static_cast<WCHAR>(virtualKey);
         static const char16_t us[] = u")!@#$%^&*(";
         static const char16_t russian[] = u")!\"№;%:?*(";
-        const bool isRussian = (layout & 0xFFFF) == 0x0419;
-        return (isRussian ? russian : us)[virtualKey - '0'];
+        return (IsRussianLayout(layout) ? russian : us)[virtualKey - '0'];
     }
     if (virtualKey >= 'A' && virtualKey <= 'Z') return LetterOfKey(virtualKey, shift, layout);
     for (const PunctuationKey& key : kPunctuationKeys) {
         if (key.virtualKey != virtualKey) continue;
-        const bool isRussian = (layout & 0xFFFF) == 0x0419;
-        return static_cast<WCHAR>((isRussian ? key.russian : key.us)[shift ? 1 : 0]);
+        return static_cast<WCHAR>((IsRussianLayout(layout) ? key.russian : key.us)[shift ? 1 : 0]);
     }
     switch (virtualKey) {
         case VK_SPACE:

@@ -115,6 +115,8 @@ void RunResets();
 
 Thread* FindThread(DWORD threadId);
 Thread& ProgramThread();
+// Whether a thread's layout (language in the low word) is the Russian one.
+bool IsRussianLayout(DWORD layout);
 // What a letter key A-Z types in a thread's layout: the Latin letter on the
 // US layout, the Cyrillic letter on that key on the Russian one; upper case
 // with [Shift] (Caps Lock is not simulated).
