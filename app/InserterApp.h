@@ -2,9 +2,9 @@
 // and the two system hooks that carry it out.
 #pragma once
 
-#include "options/HiddenCharactersOption.h"
 #include "app/MainDialog.h"
 #include "app/ProfileApp.h"
+#include "options/HiddenCharactersOption.h"
 
 struct SettingsDialogOptions;
 

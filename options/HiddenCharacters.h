@@ -15,17 +15,20 @@ struct HiddenCharacter {
     bool shift;
 };
 
-// In the order the stored set lists them. VK_OEM_* are the US layout's keys:
-// 0xC0 the key left of [1], 0xDB "[", 0xDD "]", 0xDC "\", 0xDE "'",
-// 0xBC ",", 0xBE ".".
+// In the order the stored set lists them. The VK_OEM_* keys are named by
+// what they type on the US layout: 3 the key left of [1], 4 "[", 6 "]",
+// 5 "\", 7 "'".
 inline constexpr HiddenCharacter kHiddenCharacters[] = {
-    {u'#', 0x33, true}, {u'$', 0x34, true}, {u'^', 0x36, true}, {u'&', 0x37, true},
-    {u'<', 0xBC, true}, {u'>', 0xBE, true}, {u'~', 0xC0, true}, {u'{', 0xDB, true},
-    {u'}', 0xDD, true}, {u'|', 0xDC, true}, {u'`', 0xC0, false}, {u'[', 0xDB, false},
-    {u']', 0xDD, false}, {u'\'', 0xDE, false},
+    {u'#', '3', true},           {u'$', '4', true},
+    {u'^', '6', true},           {u'&', '7', true},
+    {u'<', VK_OEM_COMMA, true},  {u'>', VK_OEM_PERIOD, true},
+    {u'~', VK_OEM_3, true},      {u'{', VK_OEM_4, true},
+    {u'}', VK_OEM_6, true},      {u'|', VK_OEM_5, true},
+    {u'`', VK_OEM_3, false},     {u'[', VK_OEM_4, false},
+    {u']', VK_OEM_6, false},     {u'\'', VK_OEM_7, false},
 };
 inline constexpr int kHiddenCharacterCount = sizeof(kHiddenCharacters) / sizeof(kHiddenCharacters[0]);
-inline constexpr HiddenCharacter kAtCharacter = {u'@', 0x32, true};
+inline constexpr HiddenCharacter kAtCharacter = {u'@', '2', true};
 
 // Bit i stands for kHiddenCharacters[i].
 using HiddenCharacterSet = std::uint32_t;
